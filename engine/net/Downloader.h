@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/net/HttpClient.h"
+
+#include <filesystem>
+#include <list>
+
+namespace engine {
+
+/// Downloads files, for the game thread. A file appears whole or not at all, and each download ends in its own
+/// handlers. Destroying the downloader drops its downloads: no file is written and no handler runs.
+class Downloader {
+public:
+    explicit Downloader(HttpClient& http) : http_(http) {}
+    Downloader(const Downloader&) = delete;
+    Downloader& operator=(const Downloader&) = delete;
+
+    /// Saves `url` as `file`, making any missing folders. Either handler may be empty, or destroy this downloader.
+    void download(std::string url, std::filesystem::path file, std::function<void()> onSaved,
+                  std::function<void()> onError);
+
+private:
+    HttpClient& http_;
+    std::list<HttpClient::Request> running_;
+};
+
+} // namespace engine

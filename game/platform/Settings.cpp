@@ -1,0 +1,12 @@
+#include "game/platform/Settings.h"
+
+namespace game {
+
+Settings& settings() {
+    static Settings current{
+#include "BuildSettings.inc"
+    };
+    return current;
+}
+
+} // namespace game

@@ -1,0 +1,155 @@
+#include "engine/base/Log.h"
+#include "engine/net/Downloader.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <optional>
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+using support::contentOf;
+using support::LoopbackServer;
+using testing::ElementsAre;
+using Fault = LoopbackServer::Fault;
+
+class HttpThreads : public testing::Test {
+protected:
+    HttpThreads() { http->trust(LoopbackServer::certificate()); }
+
+    void settle() {
+        ASSERT_TRUE(http->waitUntilIdle());
+        mailbox.deliver();
+    }
+
+    HttpResponse get(const std::string& url, const HttpOptions& options = {}) {
+        std::optional<HttpResponse> result;
+        const auto request = http->get(
+            url, [&](HttpResponse response) { result = std::move(response); }, options);
+        EXPECT_TRUE(http->waitUntilIdle());
+        EXPECT_FALSE(result) << "Handlers wait for the game thread";
+        mailbox.deliver();
+        return result.value();
+    }
+
+    /// A handler that notes its name in `events`.
+    std::function<void()> note(const char* name) {
+        return [=, this] { events.emplace_back(name); };
+    }
+
+    LoopbackServer server;
+    Mailbox mailbox;
+    std::optional<HttpClient> http{std::in_place, mailbox};
+    support::TempFolder folder;
+    std::vector<std::string> events;
+};
+
+TEST_F(HttpThreads, FollowsARedirectOrHandsItBack) {
+    LoopbackServer plain(LoopbackServer::Scheme::Http);
+    plain.serve("/old", {.status = 301, .location = server.url("/moved")});
+    server.serve("/moved", {.status = 302, .location = "page?a=1"});
+    server.serve("/page", {.body = std::string("a\0b", 3), .contentType = "text/html"});
+
+    const HttpResponse page = get(plain.url("/old"));
+    EXPECT_TRUE(page.ok());
+    EXPECT_EQ(page.body, std::string("a\0b", 3));
+    EXPECT_EQ(page.contentType, "text/html");
+
+    const HttpResponse moved = get(server.url("/moved"), {.followRedirects = false});
+    EXPECT_FALSE(moved.ok());
+    EXPECT_EQ(moved.redirect, server.url("/page?a=1"));
+}
+
+TEST_F(HttpThreads, EveryBadAnswerIsAFailureAndNoQueryIsLogged) {
+    std::string logged;
+    log::setSink([&](log::Level, std::string_view line) { logged += line; });
+    std::ofstream(folder / "private") << "private";
+    const std::string file = "file://" + (folder / "private").string();
+    server.serve("/error", {.body = "sorry", .status = 500});
+    server.serve("/cut", {.body = "half", .fault = Fault::CutShort});
+    server.serve("/huge", {.body = std::string(1001, 'x')});
+    server.serve("/loop", {.status = 302, .location = "/loop"});
+    server.serve("/file", {.status = 302, .location = file});
+    server.serve("/hang", {.fault = Fault::Hang});
+    server.serve("/good", {.body = std::string(1000, 'x')});
+    LoopbackServer down;
+    down.stop();
+
+    EXPECT_TRUE(get(server.url("/good"), {.sizeLimit = 1000}).ok());
+    for (const std::string& url : {server.url("/error"), server.url("/cut"), server.url("/huge"), server.url("/loop"),
+                                   server.url("/file"), down.url("/"), file, std::string("/no/server")}) {
+        const HttpResponse response = get(url + "?key=secret", {.sizeLimit = 1000});
+        EXPECT_NE(response.error, "") << url;
+        EXPECT_EQ(response.body, "") << url;
+    }
+    EXPECT_NE(get(server.url("/file"), {.followRedirects = false}).error, "");
+    EXPECT_NE(get(server.url("/hang"), {.timeLimit = 200ms}).error, "");
+    EXPECT_NE(http->fetch(server.url("/hang"), 200ms).error, "");
+    EXPECT_THAT(HttpClient(mailbox).fetch(server.url("/good"), 10s).error, testing::HasSubstr("certificate"));
+
+    log::setSink({});
+    EXPECT_THAT(logged, testing::HasSubstr("/error"));
+    EXPECT_THAT(logged, testing::Not(testing::HasSubstr("secret")));
+}
+
+TEST_F(HttpThreads, SentRequestsKeepTheirOrderAndHoldUpNoOthers) {
+    server.serve("/first", {.fault = Fault::Hang});
+    http->send(server.url("/first"));
+    http->send("no address");
+    http->send(server.url("/second?a=b"));
+    ASSERT_TRUE(server.waitForRequest("/first"));
+    const auto beside = http->get(server.url("/beside"), [](auto) {});
+    ASSERT_TRUE(server.waitForRequest("/beside"));
+    EXPECT_FALSE(http->waitUntilIdle(100ms));
+
+    server.serve("/first", {});
+    settle();
+    EXPECT_THAT(server.takeRequests(), ElementsAre("/first", "/beside", "/second?a=b"));
+}
+
+TEST_F(HttpThreads, QuittingDoesNotWaitForASlowServer) {
+    server.serve("/hang", {.fault = Fault::Hang});
+    http->send(server.url("/hang"));
+    ASSERT_TRUE(server.waitForRequest("/hang"));
+    const auto start = std::chrono::steady_clock::now();
+    http.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+}
+
+TEST_F(HttpThreads, ADownloadAppearsWholeOrNotAtAll) {
+    server.serve("/good", {.body = "whole"});
+    server.serve("/cut", {.body = "half", .fault = Fault::CutShort});
+    Downloader downloader(*http);
+    downloader.download(server.url("/good"), folder / "new/file", note("saved"), note("failed"));
+    settle();
+    downloader.download(server.url("/cut"), folder / "new/file", note("cut saved"), note("cut failed"));
+    downloader.download(server.url("/good"), folder / "new", note("blocked saved"), note("blocked failed"));
+    settle();
+
+    EXPECT_THAT(events, testing::UnorderedElementsAre("saved", "cut failed", "blocked failed"));
+    EXPECT_EQ(contentOf(folder / "new/file"), "whole");
+    EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(folder.path()), {}), 2) << "No drafts stay";
+}
+
+TEST_F(HttpThreads, DestroyingADownloaderDropsItsDownloadsEvenFromItsOwnHandler) {
+    server.serve("/good", {.body = "whole"});
+    server.serve("/hang", {.fault = Fault::Hang});
+    auto downloader = std::make_unique<Downloader>(*http);
+    downloader->download(server.url("/good"), folder / "first", [&] { downloader.reset(); }, {});
+    ASSERT_TRUE(http->waitUntilIdle());
+    downloader->download(server.url("/good"), folder / "arrived", note("saved"), note("failed"));
+    ASSERT_TRUE(http->waitUntilIdle());
+    downloader->download(server.url("/hang"), folder / "running", note("saved"), note("failed"));
+    mailbox.deliver();
+
+    EXPECT_TRUE(http->waitUntilIdle(10s));
+    mailbox.deliver();
+    EXPECT_THAT(events, testing::IsEmpty());
+    EXPECT_FALSE(exists(folder / "arrived"));
+}
+
+} // namespace
+} // namespace engine
