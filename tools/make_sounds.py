@@ -49,7 +49,7 @@ def effect(stack, seconds=None, loop=False, within=None, room=0):
         raise BadSound(f"it lasts {length:.2f} s, and has to end within {within} s")
     if seconds and length > seconds:
         return audio.shaped(mix, f"fade h 0.001 {seconds} {seconds / 4}")
-    return audio.shaped(mix, "pad 0 0.02 fade h 0.001 -0 0.03")
+    return audio.shaped(mix, f"fade h 0.001 {length} 0.02 pad 0 0.02")
 
 
 def music(stack, room=0):
