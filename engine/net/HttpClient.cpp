@@ -35,6 +35,9 @@ public:
     }
 
     void add(Job job) {
+        // Without the detour over the thread, a game with no servers set runs alike every time.
+        if (!job.transfer->hasWebAddress())
+            return handOver(job, CURLE_URL_MALFORMAT);
         const std::scoped_lock lock(mutex_);
         arrived_.push_back(std::move(job));
         idle_ = false;
@@ -92,17 +95,20 @@ private:
             const auto isDone = [done = message->easy_handle](const Job& job) {
                 return job.transfer->handle() == done;
             };
-            const Job& job = *std::ranges::find_if(jobs_, isDone);
-            HttpResponse response = job.transfer->finish(message->data.result);
-            if (job.handler)
-                mailbox_.post([request = *job.handler, response = std::move(response)]() mutable {
-                    if (const Request handler = request.lock())
-                        (*handler)(std::move(response));
-                });
+            handOver(*std::ranges::find_if(jobs_, isDone), message->data.result);
             removeJobs(isDone);
             any = true;
         }
         return any;
+    }
+
+    void handOver(const Job& job, CURLcode outcome) {
+        HttpResponse response = job.transfer->finish(outcome);
+        if (job.handler)
+            mailbox_.post([request = *job.handler, response = std::move(response)]() mutable {
+                if (const Request handler = request.lock())
+                    (*handler)(std::move(response));
+            });
     }
 
     void removeJobs(const std::function<bool(const Job&)>& goes) {

@@ -1,7 +1,6 @@
 #include "engine/net/Transfer.h"
 
 #include "engine/base/Log.h"
-#include "engine/net/Url.h"
 
 namespace engine {
 namespace {
@@ -20,7 +19,7 @@ Transfer::Transfer(std::string url, const HttpOptions& options, std::string trus
     : url_(std::move(url)), sizeLimit_(options.sizeLimit) {
     const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(handle(), option, value); };
     // Left without an address, the transfer fails as soon as it is run.
-    if (isWebAddress(url_))
+    if (hasWebAddress())
         set(CURLOPT_URL, url_.c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
     set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");

@@ -2,6 +2,7 @@
 
 #include "engine/base/Handle.h"
 #include "engine/net/HttpTypes.h"
+#include "engine/net/Url.h"
 
 #include <curl/curl.h>
 
@@ -18,6 +19,7 @@ public:
     Transfer& operator=(const Transfer&) = delete;
 
     CURL* handle() const { return handle_.get(); }
+    bool hasWebAddress() const { return isWebAddress(url_); }
 
     /// The outcome, given what libcurl made of the transfer.
     HttpResponse finish(CURLcode code);
