@@ -1,0 +1,93 @@
+#include "engine/app/Engine.h"
+
+#include "engine/app/Console.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/Url.h"
+#include "engine/widgets/MessageBox.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace engine {
+namespace {
+
+Engine* instance = nullptr;
+
+} // namespace
+
+Engine::Engine(Config config, std::unique_ptr<Display> display, std::unique_ptr<Speaker> speaker)
+    : config_(std::move(config)), display_(std::move(display)), files_(config_.assetFolder, config_.writableFolder),
+      store_(files_.writablePath() + "progress.json"), audio_(std::move(speaker), files_), frames_(*display_, files_),
+      typesetter_(files_), random_(config_.seed), http_(std::make_unique<HttpClient>(mailbox_)) {
+    std::srand(config_.seed);
+    instance = this;
+}
+
+Engine::~Engine() {
+    store_.flush();
+}
+
+Engine& Engine::get() {
+    return *instance;
+}
+
+std::string Engine::version() {
+    return ZELVORIN_VERSION;
+}
+
+bool Engine::openUrl(const std::string& url) {
+    if (!isWebAddress(url) || !config_.openOutside)
+        return false;
+    config_.openOutside(url);
+    return true;
+}
+
+void Engine::showMessageBox(const std::string& message, const std::string& title) {
+    stage_.showOverlay(std::make_unique<MessageBox>(message, title, config_.font));
+}
+
+void Engine::openConsole(int port) {
+    console_ = Console::open(*this, port);
+}
+
+void Engine::frame() {
+    mailbox_.deliver();
+    if (!paused_)
+        stage_.advance(frameInterval_);
+    store_.flush();
+}
+
+void Engine::step(double seconds) {
+    stepped_ = true;
+    for (auto frames = std::llround(seconds / frameInterval_); frames > 0 && !quitting_; --frames)
+        frame();
+}
+
+void Engine::compose() {
+    display_->beginFrame();
+    stage_.draw(*display_);
+}
+
+void Engine::draw() {
+    compose();
+    display_->present();
+}
+
+bool Engine::screenshot(const std::string& path) {
+    compose();
+    const auto image = display_->capture();
+    return image && image->save(path);
+}
+
+void Engine::touch(const Touch& touch) {
+    stage_.touch(touch);
+    store_.flush();
+}
+
+void Engine::key(Key key) {
+    stage_.key(key, true);
+    stage_.key(key, false);
+    store_.flush();
+}
+
+} // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/audio/Speaker.h"
+
+#include "engine/base/Handle.h"
+#include "engine/base/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <array>
+#include <cmath>
+#include <map>
+
+namespace engine {
+namespace {
+
+/// Plays through SDL_mixer. Effects are decoded at their first use and kept; music is streamed.
+class MixerSpeaker final : public Speaker {
+public:
+    MixerSpeaker() { Mix_AllocateChannels(static_cast<int>(effectOnChannel_.size())); }
+
+    ~MixerSpeaker() override {
+        effects_.clear();
+        music_.reset();
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    void preload(const std::string& file) override {
+        if (auto& effect = effects_[file]; !effect)
+            effect.reset(Mix_LoadWAV(file.c_str()));
+    }
+
+    void unload(const std::string& file) override { effects_.erase(file); }
+
+    bool playEffect(int id, const std::string& file, bool loop) override {
+        preload(file);
+        Mix_Chunk* effect = effects_[file].get();
+        if (!effect)
+            return false;
+        // With every channel busy, one more sound would not be heard anyway.
+        if (const int channel = Mix_PlayChannel(-1, effect, loop ? -1 : 0); channel >= 0)
+            effectOnChannel_[channel] = id;
+        return true;
+    }
+
+    void controlEffect(int id, Command command) override {
+        for (int channel = 0; channel < std::ssize(effectOnChannel_); ++channel)
+            if (effectOnChannel_[channel] == id)
+                control(channel, command);
+    }
+
+    void controlAllEffects(Command command) override { control(-1, command); }
+
+    bool playMusic(const std::string& file, bool loop) override {
+        music_.reset(Mix_LoadMUS(file.c_str()));
+        return music_ && Mix_PlayMusic(music_.get(), loop ? -1 : 1) == 0;
+    }
+
+    void controlMusic(Command command) override {
+        if (command == Command::Stop)
+            Mix_HaltMusic();
+        else if (command == Command::Pause)
+            Mix_PauseMusic();
+        else
+            Mix_ResumeMusic();
+    }
+
+    bool musicHasEnded() const override { return Mix_PlayingMusic() == 0; }
+
+    void setMusicVolume(float volume) override {
+        Mix_VolumeMusic(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    }
+
+private:
+    static void control(int channel, Command command) {
+        if (command == Command::Stop)
+            Mix_HaltChannel(channel);
+        else if (command == Command::Pause)
+            Mix_Pause(channel);
+        else
+            Mix_Resume(channel);
+    }
+
+    std::map<std::string, Handle<Mix_Chunk, Mix_FreeChunk>> effects_;
+    Handle<Mix_Music, Mix_FreeMusic> music_;
+    std::array<int, 32> effectOnChannel_{};
+};
+
+} // namespace
+
+std::unique_ptr<Speaker> Speaker::open() {
+    constexpr int kSampleRate = 44100;
+    constexpr int kBufferSamples = 1024;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0)
+            return std::make_unique<MixerSpeaker>();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    log::info("there is no sound device, so the game is silent");
+    return std::make_unique<Speaker>();
+}
+
+} // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/graphics/Display.h"
+
+#include <map>
+#include <string>
+
+namespace engine {
+
+class Files;
+
+/// One named picture: a piece of a texture. An atlas leaves transparent margins out, so the piece can be the smaller.
+struct Frame {
+    std::string name;
+    std::shared_ptr<const Texture> texture;
+    /// The piece's pixels in the texture, counted from its top left.
+    Rect source;
+    Size size;
+    /// Where the piece's lower left corner lies in the whole picture.
+    Vec2 offset;
+
+    /// The picture with its middle on the origin of `toScreen`.
+    Quad quad(const Transform& toScreen, Color color) const;
+};
+
+/// Null stands for no picture.
+using FrameRef = std::shared_ptr<const Frame>;
+
+/// The frames of the loaded atlases, by name. A frame that is in use outlives its atlas.
+class FrameCache {
+public:
+    FrameCache(Display& display, const Files& files) : display_(display), files_(files) {}
+
+    /// Loads `path`.plist and `path`.png, unless they are loaded already. Missing files are logged.
+    void loadAtlas(const std::string& path);
+    void unloadAtlas(const std::string& path);
+
+    FrameRef find(const std::string& name) const;
+    /// A frame of a whole picture file, read afresh. Null when the file is no picture.
+    FrameRef fromFile(const std::string& path) const;
+    FrameRef fromImage(const Image& image, std::string name) const;
+
+private:
+    Display& display_;
+    const Files& files_;
+    std::map<std::string, FrameRef> frames_;
+    std::map<std::string, std::vector<std::string>> namesByAtlas_;
+};
+
+} // namespace engine

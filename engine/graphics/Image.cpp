@@ -1,0 +1,77 @@
+#include "engine/graphics/Image.h"
+
+#include "engine/graphics/Sdl.h"
+#include "engine/storage/Files.h"
+
+#include <SDL_image.h>
+
+namespace engine {
+namespace {
+
+struct Header {
+    const char* type = nullptr;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+};
+
+/// A small file can claim an enormous picture, so its size is read before anything is decoded.
+Header readHeader(std::string_view bytes) {
+    const auto byte = [&](std::size_t at) -> std::uint32_t {
+        return at < bytes.size() ? static_cast<std::uint8_t>(bytes[at]) : 0;
+    };
+    const auto word = [&](std::size_t at) { return byte(at) << 8 | byte(at + 1); };
+    if (bytes.starts_with("\x89PNG"))
+        return {"PNG", word(16) << 16 | word(18), word(20) << 16 | word(22)};
+    if (bytes.starts_with("GIF8")) {
+        // The decoder goes by the first picture's own size, which follows the palette and any extensions.
+        std::size_t at = 13 + (byte(10) & 0x80 ? 6U << (byte(10) & 7) : 0);
+        for (; byte(at) == '!'; ++at)
+            for (at += 2; byte(at) != 0;)
+                at += byte(at) + 1;
+        if (byte(at) == ',')
+            return {"GIF", byte(at + 6) << 8 | byte(at + 5), byte(at + 8) << 8 | byte(at + 7)};
+    }
+    if (bytes.starts_with("\xff\xd8"))
+        for (std::size_t at = 2; byte(at) == 0xff; at += 2 + word(at + 2))
+            if (byte(at + 1) >= 0xc0 && byte(at + 1) <= 0xc2)
+                return {"JPG", word(at + 7), word(at + 5)};
+    return {};
+}
+
+} // namespace
+
+std::optional<Image> Image::load(const std::string& path) {
+    return decode(readFile(path).value_or(""));
+}
+
+std::optional<Image> Image::decode(std::string_view bytes) {
+    const Header header = readHeader(bytes);
+    if (header.width < 1 || header.height < 1 || header.width > kLargestSide || header.height > kLargestSide)
+        return std::nullopt;
+    const Surface surface(
+        IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE, header.type));
+    return surface ? from(*surface) : std::nullopt;
+}
+
+std::optional<Image> Image::from(SDL_Surface& surface) {
+    const bool ready = surface.format->format == SDL_PIXELFORMAT_RGBA32;
+    const Surface converted(ready ? nullptr : SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+    const SDL_Surface* source = ready ? &surface : converted.get();
+    if (!source)
+        return std::nullopt;
+    Image image{source->w, source->h, {}};
+    image.pixels.resize(std::size_t{4} * source->w * source->h);
+    // SDL only knows this order of channels, but only the place of alpha matters, and that is the same.
+    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
+    SDL_PremultiplyAlpha(source->w, source->h, SDL_PIXELFORMAT_ARGB8888, source->pixels, source->pitch,
+                         SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), 4 * source->w);
+    return image;
+}
+
+bool Image::save(const std::string& path) const {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height,
+                                                             32, 4 * width, SDL_PIXELFORMAT_RGBA32));
+    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+} // namespace engine

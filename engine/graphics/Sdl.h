@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/base/Handle.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
+
+} // namespace engine

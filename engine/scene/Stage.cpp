@@ -1,0 +1,132 @@
+#include "engine/scene/Stage.h"
+
+#include "engine/app/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace engine {
+
+void Stage::runScene(std::unique_ptr<Scene> scene) {
+    retire(std::exchange(running_, std::move(scene)));
+}
+
+void Stage::replaceScene(std::unique_ptr<Scene> scene, float fadeSeconds) {
+    if (running_)
+        running_->stopEverything();
+    retire(std::exchange(next_, std::move(scene)));
+    fadeSeconds_ = fadeSeconds;
+    finger_.reset();
+}
+
+void Stage::popScene() {
+    retire(std::move(running_));
+    Engine::get().quit();
+}
+
+void Stage::showOverlay(std::unique_ptr<Node> overlay) {
+    cancelTouch();
+    overlays_.add(std::move(overlay));
+}
+
+void Stage::retire(std::unique_ptr<Node> node) {
+    if (!node)
+        return;
+    node->stopEverything();
+    retired_.push_back(std::move(node));
+}
+
+void Stage::advance(double seconds) {
+    retired_.clear();
+    if (next_) {
+        leaving_ = std::exchange(running_, std::move(next_));
+        fadeTime_ = 0;
+    }
+    fadeTime_ += seconds;
+    if (fadeTime_ >= fadeSeconds_ - kSameMoment)
+        leaving_.reset();
+    if (running_)
+        scheduler_.advance(*running_, seconds);
+}
+
+void Stage::draw(Display& display) {
+    const double progress = leaving_ && fadeSeconds_ > 0 ? std::min(fadeTime_ / fadeSeconds_, 1.0) : 1;
+    if (Scene* shown = progress < 0.5 ? leaving_.get() : running_.get())
+        shown->visit(display, {});
+    if (progress < 1) {
+        const auto darkness = static_cast<std::uint8_t>(255 * (1 - std::abs(2 * progress - 1)));
+        const Size size = display.designSize();
+        display.draw(Quad::of({0, 0, size.width, size.height}, {}, {0, 0, 0, darkness}));
+    }
+    overlays_.visit(display, {});
+}
+
+std::vector<Sight> Stage::look() const {
+    std::vector<Sight> sights;
+    if (running_)
+        running_->look(sights, {});
+    overlays_.look(sights, {});
+    return sights;
+}
+
+void Stage::collectListeners(Node& node, bool Node::*listens, std::vector<Node*>& found) {
+    if (node.isVisible())
+        node.inDrawingOrder([&](Node& child) { collectListeners(child, listens, found); },
+                            [&] {
+                                if (node.*listens)
+                                    found.push_back(&node);
+                            });
+}
+
+std::vector<Node*> Stage::listeners(bool Node::*listens) const {
+    std::vector<Node*> found;
+    Node* root = overlays_.children().empty() ? running_.get() : overlays_.children().back().get();
+    if (root && !isChangingScene())
+        collectListeners(*root, listens, found);
+    std::ranges::reverse(found);
+    return found;
+}
+
+void Stage::touch(const Touch& touch) {
+    if (finger_ && finger_->id != touch.finger)
+        return;
+    if (touch.phase == Touch::Phase::Began) {
+        // The same finger cannot come down twice, so its lifting must have got lost.
+        cancelTouch();
+        finger_ = {touch.finger, touch.point};
+        for (Node* node : listeners(&Node::listensToTouches_))
+            if (node->listensToTouches_ && node->onTouchBegan(touch.point)) {
+                if (finger_)
+                    finger_->owner = node;
+                break;
+            }
+        return;
+    }
+    if (!finger_)
+        return;
+    if (touch.phase != Touch::Phase::Cancelled)
+        finger_->point = touch.point;
+    const Finger finger = *finger_;
+    if (touch.phase != Touch::Phase::Moved)
+        finger_.reset();
+    if (!finger.owner || !finger.owner->listensToTouches_)
+        return;
+    if (touch.phase == Touch::Phase::Moved)
+        finger.owner->onTouchMoved(finger.point);
+    else
+        finger.owner->onTouchEnded(finger.point);
+}
+
+void Stage::cancelTouch() {
+    if (finger_)
+        touch({Touch::Phase::Cancelled, {}, finger_->id});
+}
+
+void Stage::key(Key key, bool pressed) {
+    for (Node* node : listeners(&Node::listensToKeys_))
+        if (node->listensToKeys_)
+            pressed ? node->onKeyPressed(key) : node->onKeyReleased(key);
+}
+
+} // namespace engine

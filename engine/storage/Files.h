@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+/// Nothing when the file cannot be read.
+std::optional<std::string> readFile(const std::string& path);
+
+/// Replaces a file in one step, so that a kill at any moment leaves the old or the new one. Makes missing folders.
+bool replaceFile(const std::string& path, std::string_view bytes);
+
+/// The game's two folders: the assets, which relative names refer to, and the writable one.
+class Files {
+public:
+    Files(const std::string& assets, const std::string& writable);
+
+    /// Absolute, and ends with a slash.
+    const std::string& writablePath() const { return writable_; }
+    std::string resolve(const std::string& name) const;
+
+    bool exists(const std::string& name) const;
+    /// 0 for a missing file.
+    std::uintmax_t size(const std::string& name) const;
+    /// Empty for a missing file.
+    std::string readText(const std::string& name) const;
+    /// Removes a file, or a folder with all that is in it, from the writable folder. The path is absolute.
+    void remove(const std::string& path) const;
+
+private:
+    std::string assets_;
+    std::string writable_;
+};
+
+} // namespace engine

@@ -1,0 +1,90 @@
+#include "engine/storage/Store.h"
+
+#include "engine/base/Log.h"
+#include "engine/storage/Files.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/prettywriter.h>
+
+#include <filesystem>
+#include <utility>
+
+namespace engine {
+namespace {
+
+bool exists(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(path, ignored);
+}
+
+} // namespace
+
+Store::Store(std::string path) : path_(std::move(path)) {
+    if (exists(path_) && !parse(readFile(path_).value_or("")))
+        setAside();
+}
+
+bool Store::parse(const std::string& json) {
+    rapidjson::Document document;
+    if (document.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size()).HasParseError() ||
+        !document.IsObject())
+        return false;
+    for (const auto& [key, value] : document.GetObject())
+        if (value.IsInt())
+            values_[key.GetString()] = value.GetInt();
+        else if (value.IsBool())
+            values_[key.GetString()] = value.GetBool();
+    return true;
+}
+
+void Store::setAside() {
+    std::string aside = path_ + ".damaged";
+    for (int number = 2; exists(aside); ++number)
+        aside = fmt::format("{}.damaged{}", path_, number);
+    std::error_code failed;
+    std::filesystem::rename(path_, aside, failed);
+    mayReplace_ = !failed;
+    log::error("{} is damaged; {}", path_, failed ? "it cannot be moved, so nothing is saved" : "kept as " + aside);
+}
+
+template <class T>
+T Store::get(const std::string& key, T fallback) const {
+    const auto found = values_.find(key);
+    const T* value = found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : fallback;
+}
+
+int Store::getInt(const std::string& key, int fallback) const {
+    return get(key, fallback);
+}
+
+bool Store::getBool(const std::string& key, bool fallback) const {
+    return get(key, fallback);
+}
+
+void Store::set(const std::string& key, Value value) {
+    const auto [entry, isNew] = values_.try_emplace(key, value);
+    if (isNew || std::exchange(entry->second, value) != value)
+        changed_ = true;
+}
+
+void Store::flush() {
+    if (!std::exchange(changed_, false))
+        return;
+    rapidjson::StringBuffer json;
+    rapidjson::PrettyWriter writer(json);
+    writer.StartObject();
+    for (const auto& [key, value] : values_) {
+        writer.Key(key.c_str());
+        if (const int* number = std::get_if<int>(&value))
+            writer.Int(*number);
+        else
+            writer.Bool(std::get<bool>(value));
+    }
+    writer.EndObject();
+    json.Put('\n');
+    if (!mayReplace_ || !replaceFile(path_, json.GetString()))
+        log::error("cannot save {}", path_);
+}
+
+} // namespace engine

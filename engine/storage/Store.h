@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+/// The saved progress: ints and bools by key, in one flat JSON object. The engine flushes it after every frame and
+/// every piece of input, so what is written together reaches the disk together.
+class Store {
+public:
+    /// Reads the file. A damaged one is logged and set aside under another name, and the store starts empty.
+    explicit Store(std::string path);
+
+    /// `fallback` when the key is absent or holds another type.
+    int getInt(const std::string& key, int fallback) const;
+    bool getBool(const std::string& key, bool fallback) const;
+    void setInt(const std::string& key, int value) { set(key, value); }
+    void setBool(const std::string& key, bool value) { set(key, value); }
+
+    /// Writes the file if anything has changed. A failure is logged, and the next change tries again with everything.
+    void flush();
+
+private:
+    using Value = std::variant<int, bool>;
+
+    bool parse(const std::string& json);
+    void setAside();
+    void set(const std::string& key, Value value);
+    template <class T>
+    T get(const std::string& key, T fallback) const;
+
+    std::string path_;
+    std::map<std::string, Value> values_;
+    bool changed_ = false;
+    /// Cleared when a damaged file could not be moved out of the way.
+    bool mayReplace_ = true;
+};
+
+} // namespace engine
