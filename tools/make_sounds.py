@@ -2,6 +2,7 @@
 """Turns the recipes and scores into the Ogg files that the game plays."""
 
 import itertools
+import math
 from array import array
 from concurrent.futures import ProcessPoolExecutor
 from functools import partial
@@ -47,12 +48,14 @@ def effect(stack, seconds=None, loop=False, within=None, room=0):
     length = len(mix) / audio.RATE
     if within and length > within:
         raise BadSound(f"it lasts {length:.2f} s, and has to end within {within} s")
-    if seconds and length > seconds:
-        return audio.shaped(mix, f"fade h 0.001 {seconds} {seconds / 4}")
-    return audio.shaped(mix, f"fade h 0.001 {length} 0.02 pad 0 0.02")
+    ending = f"{seconds} {seconds / 4}" if seconds and length > seconds else f"{length} 0.02"
+    # The encoder smears a sharp attack a little, so it gets some silence to smear into.
+    return audio.shaped(mix, f"fade h 0.001 {ending} pad 0.008 0.008")
 
 
 def music(stack, room=0):
+    if len(stack) > 1:
+        raise BadSound("a score has to be the only layer")
     samples, seconds = layers.score(**stack[0])
     samples = audio.shaped(samples, f"pad 0 2 highpass 45 reverb {room} 55 80 100 15 -3", channels=2)
     return audio.folded(samples, 2 * audio.count(seconds))
@@ -64,7 +67,7 @@ def write(path, settings):
     mixer, channels, target = (music, 2, MUSIC_LOUDNESS) if "score" in stack[0] else (effect, 1, EFFECT_LOUDNESS)
     source, samples = audio.raw(channels), mixer(stack, **settings).tobytes()
     peak = audio.peak(source, samples)
-    if peak < 2 * SILENT:
+    if peak == -math.inf:
         raise BadSound("it is silent")
     change = min(target - audio.loudness(source, samples), HEADROOM - peak) + level
     audio.sox(*source, "-C", 4, "--comment", "", path, "gain", change, stdin=samples)
