@@ -1,0 +1,138 @@
+#include "game/core/CustomVar.h"
+
+#include "engine/app/Engine.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <ctime>
+#include <limits>
+
+namespace game {
+namespace {
+
+constexpr int kMostCoins = std::numeric_limits<int>::max();
+
+Store& store() {
+    return Engine::get().store();
+}
+
+int readWithin(const std::string& key, int fallback, int least, int most) {
+    return std::clamp(store().getInt(key, fallback), least, most);
+}
+
+std::string purchaseKey(int item) {
+    return fmt::format("statusPurchase{}", item);
+}
+
+std::string toyKey(ActivityNumber activity, int toy) {
+    return fmt::format("ToyScene{}-{}", static_cast<int>(activity), toy);
+}
+
+std::string toyCountKey(ActivityNumber activity) {
+    return fmt::format("JumlahToyScene{}", static_cast<int>(activity));
+}
+
+struct DateField {
+    const char* key;
+    int value;
+};
+
+std::array<DateField, 3> today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {{{"Y", local.tm_year + 1900}, {"M", local.tm_mon + 1}, {"D", local.tm_mday}}};
+}
+
+} // namespace
+
+void CustomVar::loadCoins() {
+    jumlahKoin = readWithin("jumlahKoin", 0, 0, kMostCoins);
+}
+
+void CustomVar::saveCoins() {
+    store().setInt("jumlahKoin", jumlahKoin);
+}
+
+void CustomVar::addCoins(int amount) {
+    jumlahKoin = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{jumlahKoin} + amount, 0, kMostCoins));
+    saveCoins();
+}
+
+void CustomVar::loadBabyCount() {
+    jumlahChara = readWithin("jumlahChara", 2, 2, kMostBabies);
+}
+
+void CustomVar::saveBabyCount(int babies) {
+    store().setInt("jumlahChara", babies);
+}
+
+void CustomVar::loadPurchases() {
+    for (int item = 0; item < kShopItems; ++item)
+        statusPurchase[item] = PurchaseStatus{readWithin(purchaseKey(item), static_cast<int>(statusPurchase[item]), 0,
+                                                         static_cast<int>(PurchaseStatus::InUse))};
+}
+
+void CustomVar::savePurchases() {
+    for (int item = 0; item < kShopItems; ++item)
+        store().setInt(purchaseKey(item), static_cast<int>(statusPurchase[item]));
+}
+
+std::optional<int> CustomVar::itemInUse(ShopItemGroup group) {
+    for (int index = 0; index < group.count; ++index)
+        if (statusPurchase[group.first + index] == PurchaseStatus::InUse)
+            return index;
+    return std::nullopt;
+}
+
+void CustomVar::loadWheelSegment() {
+    randomHadiahTerakhir = readWithin("randomHadiahTerakhir", 0, 0, 7);
+}
+
+void CustomVar::saveWheelSegment() {
+    store().setInt("randomHadiahTerakhir", randomHadiahTerakhir);
+}
+
+int CustomVar::getGiftCycle() {
+    return readWithin("COUNT_GIFT", 0, 0, 3);
+}
+
+void CustomVar::setGiftCycle(int place) {
+    store().setInt("COUNT_GIFT", place);
+}
+
+void CustomVar::setBahasa(LanguageId language) {
+    store().setInt("Language", static_cast<int>(language));
+}
+
+LanguageId CustomVar::getBahasa() {
+    return LanguageId{store().getInt("Language", 0)};
+}
+
+bool CustomVar::isDailyBonus() {
+    return std::ranges::any_of(today(), [](DateField field) { return store().getInt(field.key, 0) != field.value; });
+}
+
+void CustomVar::takeDailyBonus() {
+    for (const auto [key, value] : today())
+        store().setInt(key, value);
+}
+
+void CustomVar::setUnlockToy(ActivityNumber activity, int toy) {
+    store().setBool(toyKey(activity, toy), true);
+}
+
+bool CustomVar::getUnlockToy(ActivityNumber activity, int toy) {
+    return store().getBool(toyKey(activity, toy), false);
+}
+
+void CustomVar::setJumlahUnlock(ActivityNumber activity, int count) {
+    store().setInt(toyCountKey(activity), count);
+}
+
+int CustomVar::getJumlahUnlock(ActivityNumber activity) {
+    return readWithin(toyCountKey(activity), 0, 0, giftToysFor(activity));
+}
+
+} // namespace game

@@ -1,0 +1,33 @@
+#include "game/scenes/common/Leaving.h"
+
+#include "engine/app/Engine.h"
+#include "game/platform/KirwaAds.h"
+#include "game/scenes/common/Screen.h"
+
+namespace game {
+
+void closeActivity() {
+    CustomVar::saveCoins();
+}
+
+void stopScreen(Layer& layer) {
+    GlobalVar::layerCleanup(layer);
+    KirwaAudio::stopAllEffects();
+}
+
+void leaveFor(SceneMaker next, float fadeSeconds) {
+    Engine::get().stage().replaceScene(next(), fadeSeconds);
+}
+
+void leaveWithMainTheme(SceneMaker menu) {
+    KirwaAudio::stopBackgroundMusic();
+    KirwaAudio::playMainTheme();
+    leaveFor(menu);
+}
+
+void leaveWithInterstitial(SceneMaker next) {
+    KirwaAds::showInterstitial(false);
+    leaveFor(next);
+}
+
+} // namespace game

@@ -1,0 +1,65 @@
+#include "engine/app/Engine.h"
+#include "engine/app/MainLoop.h"
+#include "engine/base/Log.h"
+#include "engine/graphics/Window.h"
+#include "engine/net/OpenOutside.h"
+#include "game/app/GameApp.h"
+#include "game/core/Prelude.h"
+#include "host/Options.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace host {
+namespace {
+
+using namespace engine;
+
+/// Beside the program in a build folder, or under share/ once it is installed.
+std::optional<std::filesystem::path> findAssets() {
+    std::error_code ignored;
+    const auto folder = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
+    for (const auto& assets : {folder / "assets", folder / "../share/zelvorin"})
+        if (std::filesystem::exists(assets / game::kFont, ignored))
+            return assets;
+    log::error("cannot find the game's pictures and sounds in {}", (folder / "assets").string());
+    return std::nullopt;
+}
+
+int play(const Options& options) {
+    const auto assets = findAssets();
+    if (!assets)
+        return EXIT_FAILURE;
+    game::startUp();
+    Application& application = *Application::current();
+    application.initSurfaceAttributes();
+    auto window = Window::open({options.size, options.fullscreen, *assets / "app/icon.png"});
+    if (!window)
+        return EXIT_FAILURE;
+    Window& view = *window;
+
+    Engine engine({.assetFolder = *assets,
+                   .writableFolder = options.dataDir,
+                   .seed = options.seed,
+                   .consoleEnabled = options.console,
+                   .font = game::kFont,
+                   .openOutside = openOutside},
+                  std::move(window), Speaker::open());
+    if (!application.onLaunch() || (options.console && !engine.console()))
+        return EXIT_FAILURE;
+    MainLoop(engine, view, application).run();
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+} // namespace host
+
+int main(int argc, char** argv) {
+    const auto asked = host::parseOptions(argc, argv);
+    if (const auto* options = std::get_if<host::Options>(&asked))
+        return host::play(*options);
+    const auto& [text, exitCode] = *std::get_if<host::Reply>(&asked);
+    std::fputs(text.c_str(), exitCode == 0 ? stdout : stderr);
+    return exitCode;
+}
