@@ -59,8 +59,11 @@ void Engine::frame() {
 
 void Engine::step(double seconds) {
     stepped_ = true;
-    for (auto frames = std::llround(seconds / frameInterval_); frames > 0 && !quitting_; --frames)
+    loops_.simulateTime();
+    for (auto frames = std::llround(seconds / frameInterval_); frames > 0 && !quitting_; --frames) {
+        loops_.advance(frameInterval_);
         frame();
+    }
 }
 
 void Engine::compose() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/Audio.h"
+#include "engine/base/BackgroundLoops.h"
 #include "engine/base/Mailbox.h"
 #include "engine/base/Random.h"
 #include "engine/graphics/Frame.h"
@@ -46,6 +47,7 @@ public:
     Typesetter& typesetter() { return typesetter_; }
     Random& random() { return random_; }
     Mailbox& mailbox() { return mailbox_; }
+    BackgroundLoops& loops() { return loops_; }
     HttpClient& http() { return *http_; }
     Stage& stage() { return stage_; }
 
@@ -91,6 +93,7 @@ private:
     Typesetter typesetter_;
     Random random_;
     Mailbox mailbox_;
+    BackgroundLoops loops_{mailbox_};
     std::unique_ptr<HttpClient> http_;
     std::unique_ptr<Console> console_;
     // Last, so that the scenes go while all that they use is still there.

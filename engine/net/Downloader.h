@@ -2,7 +2,6 @@
 
 #include "engine/net/HttpClient.h"
 
-#include <filesystem>
 #include <list>
 
 namespace engine {
@@ -16,8 +15,7 @@ public:
     Downloader& operator=(const Downloader&) = delete;
 
     /// Saves `url` as `file`, making any missing folders. Either handler may be empty, or destroy this downloader.
-    void download(std::string url, std::filesystem::path file, std::function<void()> onSaved,
-                  std::function<void()> onError);
+    void download(std::string url, std::string file, std::function<void()> onSaved, std::function<void()> onError);
 
 private:
     HttpClient& http_;

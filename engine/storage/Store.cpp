@@ -2,8 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
 
-#include <rapidjson/document.h>
 #include <rapidjson/prettywriter.h>
 
 #include <filesystem>
@@ -24,10 +24,9 @@ Store::Store(std::string path) : path_(std::move(path)) {
         setAside();
 }
 
-bool Store::parse(const std::string& json) {
-    rapidjson::Document document;
-    if (document.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size()).HasParseError() ||
-        !document.IsObject())
+bool Store::parse(const std::string& text) {
+    const auto document = json::parse(text);
+    if (!document.IsObject())
         return false;
     for (const auto& [key, value] : document.GetObject())
         if (value.IsInt())

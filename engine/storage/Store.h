@@ -25,7 +25,7 @@ public:
 private:
     using Value = std::variant<int, bool>;
 
-    bool parse(const std::string& json);
+    bool parse(const std::string& text);
     void setAside();
     void set(const std::string& key, Value value);
     template <class T>

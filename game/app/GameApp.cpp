@@ -2,9 +2,12 @@
 
 #include "engine/app/Engine.h"
 #include "engine/base/Log.h"
+#include "game/ads/KirwaInternalAds.h"
+#include "game/ads/NativeAds.h"
 #include "game/core/CustomVar.h"
 #include "game/core/GlobalVar.h"
 #include "game/core/KirwaAudio.h"
+#include "game/platform/Settings.h"
 #include "game/scenes/shell/SceneSplash.h"
 
 #include <utility>
@@ -27,6 +30,14 @@ void fitToScreen(Display& display) {
     GlobalVar::relativeSize = GlobalVar::winSize.center() - kBaseLayout.center();
 }
 
+void startAds() {
+    const Settings& build = settings();
+    NativeAds::initWithAdspotID(build.adSpotId);
+    NativeAds::setOfflineData(build.offlineAdTitle, build.offlineAdText, build.offlineAdPackage,
+                              "native_data/icon.png");
+    KirwaInternalAds::init();
+}
+
 } // namespace
 
 void startUp() {
@@ -45,6 +56,7 @@ bool GameApp::onLaunch() {
         engine.display().show("Zelvorin");
     engine.setFrameInterval(1.0 / 60);
     fitToScreen(engine.display());
+    startAds();
 
     CustomVar::ArrayReqRandom = {};
     CustomVar::ArrayCharaRandom = {};

@@ -1,12 +1,14 @@
 #include "game/scenes/common/Leaving.h"
 
 #include "engine/app/Engine.h"
+#include "game/ads/NativeAds.h"
 #include "game/platform/KirwaAds.h"
 #include "game/scenes/common/Screen.h"
 
 namespace game {
 
 void closeActivity() {
+    NativeAds::removeAds();
     CustomVar::saveCoins();
 }
 

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/net/Downloader.h"
+#include "game/core/Prelude.h"
+
+#include <array>
+
+namespace game {
+
+/// The maker's ads for its own apps. At launch it fetches the feed of ad units and their pictures, and after any
+/// failure it fetches them all again. Everything here runs on the game thread.
+class KirwaInternalAds {
+public:
+    enum UnitType : int { kIconUnit, kExitUnit };
+
+    struct AdsStruct {
+        int id = 0;
+        int type = kIconUnit;
+        std::string name;
+        std::string urlImage;
+        bool clickable = true;
+    };
+
+    /// Throws away what the last run cached, and asks for the feed.
+    static void init();
+    static void setPackageName(std::string name) { _packageName = std::move(name); }
+    static void setPlatformName(std::string name) { _platform = std::move(name); }
+
+    /// Whether the unit's picture has arrived, and is a picture. Each yes is also reported as a view.
+    static bool isAdLoaded(int id);
+    /// The position in `adsVector` of the last unit with this id; 0 when there is none.
+    static int getAdIdxByID(int id);
+    static bool isAdClickable(int id);
+    static std::string getAdClickURL(int id);
+    static std::string getAdImagePath(int id);
+    static std::unique_ptr<Sprite> getAdSprite(int id);
+    /// Opens a clickable unit's click address outside the game.
+    static void openAd(int id);
+
+    static std::string getAdTitleID() { return _titleID; }
+    static std::string getAdTitleEN() { return _titleEN; }
+    static std::string getAdDescriptionID() { return _descriptionID; }
+    static std::string getAdDescriptionEN() { return _descriptionEN; }
+
+    /// The units of the last feed, in its order.
+    static inline std::vector<AdsStruct> adsVector;
+    static inline bool isShowingExitAds = false;
+    static inline bool shouldShowExitAds = true;
+
+private:
+    static constexpr int kSlots = 10;
+    using SlotHandler = void (*)(int slot);
+
+    static void downloadFailScheduler(std::function<void()> retry, unsigned periodMilliseconds);
+    static void retryLoop(std::function<void()> retry, unsigned periodMilliseconds);
+    static void retryDownload();
+
+    /// The first slot that is not busy. With all of them busy it is slot 0, whose download is then dropped.
+    static int getIdleDownloader();
+    static void startDownload(std::string url, const std::string& path, SlotHandler onSaved, SlotHandler onError);
+    static void downloadAds();
+    static void onAdsJsonSaved(int slot);
+    static void onAdsJsonError(int slot);
+    static void parseAds();
+    static void downloadImage(int id, const std::string& url);
+    static void onAdImageSaved(int slot);
+    static void onAdImageError(int slot);
+    static void registerImpression(int id);
+
+    static inline std::array<std::unique_ptr<Downloader>, kSlots> _downloader;
+    static inline std::array<bool, kSlots> _isDownloading{};
+    static inline bool _isFailedDownload = false;
+    static inline std::string _packageName, _platform, _requestURL, _jsonData;
+    static inline std::string _titleID, _titleEN, _descriptionID, _descriptionEN;
+};
+
+} // namespace game
