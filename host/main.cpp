@@ -5,6 +5,8 @@
 #include "engine/net/OpenOutside.h"
 #include "game/app/GameApp.h"
 #include "game/core/Prelude.h"
+#include "host/DesktopJava.h"
+#include "host/Device.h"
 #include "host/Options.h"
 
 #include <cstdio>
@@ -31,6 +33,7 @@ int play(const Options& options) {
     const auto assets = findAssets();
     if (!assets)
         return EXIT_FAILURE;
+    java::setSide(std::make_shared<DesktopJava>(options.country ? *options.country : countryOfLocale()));
     game::startUp();
     Application& application = *Application::current();
     application.initSurfaceAttributes();

@@ -117,7 +117,14 @@ void GlobalVar::jniCopyScreenshot(const std::string& name) {
 }
 
 void GlobalVar::jniShowUrl(const std::string& url) {
-    Engine::get().openUrl(url);
+    if (url.empty() || url.starts_with('/'))
+        sayLinkIsNotSet();
+    else
+        Engine::get().openUrl(url);
+}
+
+void GlobalVar::sayLinkIsNotSet() {
+    Engine::get().showMessageBox("Tautan ini belum diatur.", "This link is not set.");
 }
 
 void GlobalVar::jniShowFB() {

@@ -75,7 +75,9 @@ public:
     static void jniExitApp();
     static bool jniIsTablet();
     static void jniCopyScreenshot(const std::string& name);
+    /// Opens a web address outside the game, or says that the build has set no page or no server for it.
     static void jniShowUrl(const std::string& url);
+    static void sayLinkIsNotSet();
     static void jniShowFB();
     static void jniShowInstagram();
     static void jniShowTwitter();

@@ -1,3 +1,4 @@
+#include "engine/app/Application.h"
 #include "engine/base/Log.h"
 #include "engine/java/JniSide.h"
 #include "game/platform/Bridge.h"
@@ -48,6 +49,10 @@ protected:
 
     std::vector<std::string> logged;
 };
+
+TEST_F(Jni, LoadingTheLibraryMakesTheApplication) {
+    EXPECT_NE(engine::Application::current(), nullptr);
+}
 
 TEST_F(Jni, EachKindOfArgumentAndResultCrossesOver) {
     EXPECT_TRUE(callStatic<bool>("Probe", "not", false));

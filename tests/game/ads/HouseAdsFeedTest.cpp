@@ -1,0 +1,138 @@
+#include "game/ads/KirwaInternalAds.h"
+#include "game/platform/Settings.h"
+#include "tests/support/OnlineGame.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+using namespace testing;
+using Ads = KirwaInternalAds;
+using support::LoopbackServer;
+using support::Trouble;
+
+const std::string kFeed = "/cross/v1/ads_request/com.example.game/android";
+
+class HouseAdsFeedThreads : public Test, public support::OnlineGame {
+protected:
+    HouseAdsFeedThreads() {
+        settings() = {.houseAdsServer = server.url()};
+        server.serve("/picture", {png(8)});
+    }
+
+    /// A unit of the feed with a picture, and any further members.
+    std::string unit(int id, const std::string& more = "", const std::string& picture = "/picture") const {
+        return fmt::format(R"({{"id_unit": {}, "url_image": "{}" {}}})", id, server.url(picture), more);
+    }
+
+    static std::string feed(const std::vector<std::string>& units) {
+        return fmt::format(R"({{"title_en": "More games", "desc_id": 3, "ads": [{}]}})", fmt::join(units, ","));
+    }
+
+    void launchWith(const std::vector<std::string>& units) {
+        server.serve(kFeed, {feed(units)});
+        launchWithoutScreens();
+        settle();
+    }
+
+    static auto IsUnit(int id, int type, bool clickable) { return FieldsAre(id, type, _, _, clickable); }
+};
+
+TEST_F(HouseAdsFeedThreads, PicturesAreCachedAfreshAndViewsAndClicksAreTracked) {
+    replaceFile(file("internal/unit9_ads.png"), png(8));
+    launchWith({unit(1), unit(5, R"(, "name_unit": "exit_id", "clickable": 0)")});
+    pass(60);
+    EXPECT_THAT(server.takeRequests(), ElementsAre(kFeed, "/picture", "/picture"));
+    EXPECT_THAT(support::contentOf(file("internal/KIRAds.json")), HasSubstr("More games"));
+    EXPECT_EQ(support::contentOf(file("internal/unit5_ads.png")), png(8));
+    EXPECT_EQ(Ads::getAdSprite(1)->size().width, 8);
+    EXPECT_EQ(Ads::getAdTitleEN(), "More games");
+
+    EXPECT_FALSE(Ads::isAdLoaded(9)) << "Left over from the last run";
+    EXPECT_TRUE(Ads::isAdLoaded(5));
+    EXPECT_TRUE(Ads::isAdLoaded(5));
+    settle();
+    EXPECT_EQ(server.takeRequests(), std::vector<std::string>(2, "/cross/v1/ads_view/5/com.example.game/android"));
+
+    Ads::openAd(5);
+    Ads::openAd(1);
+    EXPECT_THAT(openedUrls, ElementsAre(server.url("/cross/v1/ads_click/1/com.example.game/android")));
+}
+
+TEST_F(HouseAdsFeedThreads, OddUnitsAreSkippedOrReadWithTheirDefaults) {
+    server.serve("/text", {"no picture"});
+    std::ofstream(file("private.png"), std::ios::binary) << png(8);
+    launchWith({"7", "[]", R"({"name_unit": "icon"})", R"({"id_unit": "1"})", R"({"id_unit": 1.5})",
+                R"({"id_unit": 1, "name_unit": "EXIT", "clickable": "0", "url_image": 1})",
+                unit(2, R"(, "name_unit": "exit", "clickable": 2)", "/text"),
+                R"({"id_unit": 3, "name_unit": [], "url_image": "file://)" + file("private.png") + "\"}",
+                R"({"id_unit": 1, "name_unit": "ex", "clickable": 0})"});
+
+    EXPECT_THAT(Ads::adsVector, ElementsAre(IsUnit(1, Ads::kIconUnit, true), IsUnit(2, Ads::kExitUnit, true),
+                                            IsUnit(3, Ads::kIconUnit, true), IsUnit(1, Ads::kIconUnit, false)));
+    for (const int id : {1, 2, 3})
+        EXPECT_FALSE(Ads::isAdLoaded(id)) << id;
+    EXPECT_FALSE(Ads::isAdClickable(1)) << "The later of two counts";
+    EXPECT_TRUE(Ads::isAdClickable(99)) << "An unknown id stands for the first unit";
+}
+
+TEST_F(HouseAdsFeedThreads, AFailedPictureBringsTheWholeFeedAgainAfter25Seconds) {
+    launchWith({unit(1), unit(2, "", "/late")});
+    server.takeRequests();
+    server.serve("/late", {png(8)});
+    pass(24);
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+    pass(1);
+    EXPECT_THAT(server.takeRequests(), UnorderedElementsAre(kFeed, "/picture", "/late"));
+    EXPECT_THAT(Ads::adsVector, SizeIs(2));
+    pass(50);
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+    EXPECT_TRUE(Ads::isAdLoaded(2));
+}
+
+TEST_F(HouseAdsFeedThreads, TheEleventhPictureTakesTheFirstOnesSlot) {
+    std::vector<std::string> units;
+    for (int id = 1; id <= 11; ++id)
+        units.push_back(unit(id));
+    launchWith(units);
+    for (int id = 1; id <= 11; ++id)
+        EXPECT_EQ(engine().files().exists(Ads::getAdImagePath(id)), id != 1) << id;
+}
+
+TEST_F(HouseAdsFeedThreads, RubbishLeavesNoUnitsAndIsNotRetried) {
+    server.serve(kFeed, {R"({"ads": )" + std::string(500'000, '[')});
+    launchWithoutScreens();
+    pass(60);
+    EXPECT_THAT(server.takeRequests(), ElementsAre(kFeed));
+    Ads::openAd(5);
+    EXPECT_THAT(openedUrls, IsEmpty());
+}
+
+TEST_F(HouseAdsFeedThreads, AHangingFeedHoldsUpNeitherTheGameNorItsEnd) {
+    server.serve(kFeed, {.fault = LoopbackServer::Fault::Hang});
+    launchWithoutScreens();
+    ASSERT_TRUE(server.waitForRequest(kFeed));
+    step(60);
+    EXPECT_THAT(server.takeRequests(), ElementsAre(kFeed));
+    EXPECT_FALSE(Ads::isAdLoaded(5));
+}
+
+class TroubledHouseAdsThreads : public HouseAdsFeedThreads, public WithParamInterface<Trouble> {};
+
+TEST_P(TroubledHouseAdsThreads, AskForTheFeedEvery25Seconds) {
+    server.serve(kFeed, {feed({unit(5)})});
+    GetParam().cause(*this, kFeed, feed({unit(5)}));
+    launchWithoutScreens();
+    for (const auto& [seconds, attempts] : {std::pair{24, 1}, {1, 2}, {24, 2}, {1, 3}}) {
+        pass(seconds);
+        EXPECT_THAT(logged(), Contains(HasSubstr(kFeed + " failed")).Times(attempts));
+    }
+    EXPECT_THAT(Ads::adsVector, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, TroubledHouseAdsThreads, ValuesIn(support::kTroubles));
+
+} // namespace
+} // namespace game
