@@ -1,0 +1,189 @@
+#include "game/scenes/activities/going_home/Scene07Pulang.h"
+
+#include "game/scenes/activities/reception/Scene01Resepsionis.h"
+#include "game/scenes/common/Leaving.h"
+#include "game/scenes/common/Screen.h"
+
+#include <utility>
+
+namespace game {
+namespace {
+
+constexpr ReceptionRoom::Values kRoom{.monitor = ReceptionAds::Monitor::SideBySide, .propsReactWhileHidden = true};
+constexpr MotherQueue::Values kQueue{.arriveWithBabies = false, .settleSeconds = 0.3F, .highestZ = 7, .lowestZ = 1};
+
+constexpr std::array<float, kMostBabies> kCoinRotations{10, 0, -15, 25};
+/// Above every mother.
+constexpr int kCarriedZ = 10;
+
+CoinCollection::Values coinsOnTheBills() {
+    const auto& bills = ReceptionProps::kBillPlaces;
+    return {.places = {bills.begin(), bills.end()}, .popScale = 0.7F, .flightSeconds = 0.4F};
+}
+
+} // namespace
+
+std::unique_ptr<Scene> Scene07Pulang::scene() {
+    return makeScene<Scene07Pulang>("Scene07Pulang");
+}
+
+Scene07Pulang::Scene07Pulang()
+    : room(*this, kRoom), queue(*this, room, kQueue),
+      pay(*this, topBar.counter, coinsOnTheBills(), [this](bool last) { onCoinArrived(last); }) {
+    for (CharaSlot slot = 0; slot < kMostBabies; ++slot)
+        pay.coins[slot]->setRotation(kCoinRotations[slot]);
+    room.applyBannerRule(topBar);
+    listenToInput(*this);
+    playOpening();
+}
+
+void Scene07Pulang::playOpening() {
+    KirwaAudio::playGameTheme(2);
+    frozen = true;
+    GenerateRandom();
+    topBar.popIn();
+    afterOpening();
+}
+
+void Scene07Pulang::afterOpening() {
+    frozen = false;
+    queue.start();
+}
+
+void Scene07Pulang::GenerateRandom() {
+    std::vector<CharaSlot> order;
+    for (CharaSlot slot = 0; slot < CustomVar::jumlahChara; ++slot) {
+        seatBabies.push_back(addIdleBaby(*this, CustomVar::randomChara[slot], {}, ReceptionRoom::kBabyScale));
+        room.seat(*seatBabies.back(), slot);
+        order.push_back(slot);
+    }
+    GlobalVar::shuffle(order);
+    queue.lineUp(order);
+}
+
+bool Scene07Pulang::onTouchBegan(Vec2 point) {
+    room.ads.touch(point);
+    if (frozen)
+        return false;
+    if (gift.giftWaiting)
+        return true;
+    pickUpAt(point);
+    collectCoinAt(point);
+    room.props.touch(point);
+    return true;
+}
+
+void Scene07Pulang::onTouchMoved(Vec2 point) {
+    if (!dragging)
+        return;
+    seatBabies[draggedSlot]->setPosition(point);
+    seatBabies[draggedSlot]->setZOrder(kCarriedZ);
+}
+
+void Scene07Pulang::onTouchEnded(Vec2 point) {
+    if (frozen || !std::exchange(dragging, false))
+        return;
+    if (queue.isReadyAt(point) && queue.frontSlot() == draggedSlot)
+        handOver();
+    else
+        returnToChair();
+}
+
+void Scene07Pulang::pickUpAt(Vec2 point) {
+    for (CharaSlot slot = 0; slot < std::ssize(seatBabies); ++slot)
+        if (isTouched(*seatBabies[slot], point)) {
+            seatBabies[slot]->setZOrder(ReceptionRoom::kLiftedZ);
+            draggedSlot = slot;
+            dragging = true;
+            return;
+        }
+}
+
+void Scene07Pulang::handOver() {
+    seatBabies[draggedSlot]->setVisible(false);
+    queue.heldBaby().setVisible(true);
+    queue.sendOff();
+    if (++doneCount == CustomVar::jumlahChara)
+        Selesai();
+}
+
+void Scene07Pulang::returnToChair() {
+    KirwaAudio::playEffect("sfx/bendabalik");
+    frozen = true;
+    seatBabies[draggedSlot]->run(sequence(moveTo(0.5F, centred(ReceptionRoom::seatSpots[draggedSlot])), call([this] {
+                                              unfreeze();
+                                              balikinZOrderChara();
+                                          })));
+}
+
+void Scene07Pulang::balikinZOrderChara() {
+    seatBabies[draggedSlot]->setZOrder(ReceptionRoom::kSeatedZ);
+}
+
+void Scene07Pulang::Selesai() {
+    // A bill keeps still under its coin.
+    for (CharaSlot slot = 0; slot < kMostBabies; ++slot)
+        room.props.armBill(slot, false);
+    pay.Selesai();
+}
+
+void Scene07Pulang::collectCoinAt(Vec2 point) {
+    if (const auto slot = pay.collectAt(point)) {
+        room.props.armBill(*slot, true);
+        frozen = true;
+    }
+}
+
+void Scene07Pulang::onCoinArrived(bool last) {
+    unfreeze();
+    if (last)
+        after(*this, 0.7F, [this] { gift.showGift(); });
+}
+
+void Scene07Pulang::result() {
+    resultShown = true;
+    frozen = true;
+    GlobalVar::layerCleanup(*this);
+    celebration.open();
+    after(*this, 1, [this] { unfreeze(); });
+}
+
+void Scene07Pulang::onKeyPressed(Key /*key*/) {
+    if (gift.giftWaiting) {
+        gift.ButtonClaimCallback();
+        playTouchSound();
+    } else {
+        leaveBy(resultShown ? Exit::NewDay : Exit::Home);
+    }
+}
+
+void Scene07Pulang::ButtonHomeCallback() {
+    leaveBy(Exit::Home);
+}
+
+void Scene07Pulang::ButtonRestartCallback() {
+    leaveBy(Exit::NewDay);
+}
+
+void Scene07Pulang::leaveBy(Exit exit) {
+    if (gift.giftWaiting)
+        return;
+    nextScene = exit;
+    playClosing();
+    playTouchSound();
+}
+
+void Scene07Pulang::playClosing() {
+    frozen = true;
+    closeActivity();
+    queue.stop();
+    afterClosing();
+}
+
+void Scene07Pulang::afterClosing() {
+    stopScreen(*this);
+    if (nextScene == Exit::NewDay)
+        leaveWithInterstitial(Scene01Resepsionis::scene);
+}
+
+} // namespace game

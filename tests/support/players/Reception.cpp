@@ -1,0 +1,91 @@
+#include "tests/support/players/Reception.h"
+
+#include "tests/support/players/Coins.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+namespace support {
+namespace {
+
+Vec2 desk() {
+    return TestGame::at(513, 454);
+}
+
+std::optional<game::CharaIndex> motherAtDesk(TestGame& game) {
+    for (game::CharaIndex baby = 0; baby < game::kMostBabies; ++baby)
+        if (const auto mother = game.find(fmt::format("CharaMomi{}_", baby + 1))) {
+            const Vec2 offset = mother->box.center() - desk();
+            if (std::hypot(offset.x, offset.y) < 0.5F)
+                return baby;
+        }
+    return std::nullopt;
+}
+
+std::vector<Sight> findTrays(TestGame& game) {
+    return game.findAll("KursiTatakan");
+}
+
+} // namespace
+
+std::optional<game::CharaIndex> waitForMother(TestGame& game) {
+    game.step(0.1); // One who has just been served steps away.
+    if (!game.stepUntil([&] { return motherAtDesk(game).has_value(); }))
+        return std::nullopt;
+    game.step(0.6);
+    return motherAtDesk(game);
+}
+
+bool seatBabies(TestGame& game) {
+    for (const Sight& tray : findTrays(game)) {
+        if (!waitForMother(game))
+            return false;
+        game.shot("reception-queue");
+        game.drag(desk(), tray.box.center() + Vec2{0, 50});
+    }
+    return true;
+}
+
+bool playReception(TestGame& game) {
+    return game.stepUntilScene("Scene01Resepsionis") && seatBabies(game) &&
+           collectCoins(game, static_cast<int>(findTrays(game).size())) && pressResultPlay(game);
+}
+
+std::optional<Sight> findSeatedBaby(TestGame& game, game::CharaIndex baby) {
+    for (const Sight& sight : game.findAll(fmt::format("Chara{}Idle", baby + 1)))
+        if (sight.box.center().x > TestGame::at(800, 0).x)
+            return sight;
+    return std::nullopt;
+}
+
+bool handOverBabies(TestGame& game) {
+    for (auto waiting = findTrays(game).size(); waiting > 0; --waiting) {
+        const auto mother = waitForMother(game);
+        const auto baby = mother ? findSeatedBaby(game, *mother) : std::nullopt;
+        if (!baby)
+            return false;
+        game.shot("going-home-queue");
+        game.drag(baby->box.center(), desk());
+    }
+    return true;
+}
+
+bool playGoingHome(TestGame& game) {
+    if (!game.stepUntilScene("Scene07Pulang") || !handOverBabies(game) ||
+        !collectCoins(game, static_cast<int>(findTrays(game).size())))
+        return false;
+    game.stepUntil([&] { return game.sees(kClaimButton) || game.sees(kRestartButton); });
+    if (game.sees(kClaimButton)) {
+        game.step(1);
+        game.shot("going-home-gift");
+        game.tapOn(kClaimButton);
+    }
+    if (!game.stepUntil([&] { return game.sees(kRestartButton); }))
+        return false;
+    game.step(0.5);
+    game.shot("going-home-result");
+    return true;
+}
+
+} // namespace support
