@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/core/Prelude.h"
+
+namespace game {
+
+/// Asks whether the player wants to leave the game. Yes ends it; No and the back key return to the main menu.
+class SceneExit final : public Layer {
+public:
+    static std::unique_ptr<Scene> scene();
+    SceneExit();
+
+private:
+    enum class Exit { Menu };
+
+    void playOpening();
+    void afterOpening() { unfreeze(); }
+    void unfreeze() { frozen = false; }
+    void playClosing();
+    void afterClosing();
+
+    void ButtonNoCallback();
+    static void ButtonYesCallback();
+    bool onTouchBegan(Vec2 /*point*/) override { return !frozen; }
+    void onKeyPressed(Key key) override;
+
+    bool frozen = false;
+    Exit nextScene = Exit::Menu;
+    Menu* buttonMenu;
+    Sprite* title_;
+    Sprite* question_;
+    Button* noButton_;
+    Button* yesButton_;
+};
+
+} // namespace game

@@ -1,0 +1,73 @@
+#include "game/scenes/shell/SceneLoading.h"
+
+#include "game/platform/KirwaAds.h"
+#include "game/scenes/common/Leaving.h"
+#include "game/scenes/common/Screen.h"
+#include "game/scenes/shell/menu/SceneMenu.h"
+
+#include <fmt/core.h>
+
+namespace game {
+namespace {
+
+constexpr auto kAtlas = "SceneLoading";
+constexpr Vec2 kBarPlace{512, 180};
+constexpr float kStepSeconds = 0.1F;
+/// Where the bar goes once each pack has been loaded.
+constexpr std::array<float, 13> kPercentAfterPack{5, 10, 15, 20, 25, 30, 40, 50, 60, 70, 80, 90, 100};
+
+} // namespace
+
+std::unique_ptr<Scene> SceneLoading::scene() {
+    return makeScene<SceneLoading>("SceneLoading");
+}
+
+SceneLoading::SceneLoading() {
+    KirwaRes::loadTexturePack(kAtlas);
+    KirwaAds::hideBanner();
+    GlobalVar::language = CustomVar::getBahasa();
+    addPictures();
+    listenToInput(*this);
+    playOpening();
+}
+
+void SceneLoading::addPictures() {
+    addPicture(*this, "SceneLoading/BG.png", centred(kMiddle));
+    addPicture(*this, inLanguage("SceneLoading/Title_ID.png"), centred({512, 470}));
+    addPicture(*this, "SceneLoading/LoadingBarEmpty.png", centred(kBarPlace));
+    bar_ = add(std::make_unique<ProgressBar>(KirwaRes::frame("SceneLoading/LoadingBarFull.png")));
+    bar_->setPosition(centred(kBarPlace));
+    addPicture(*this, "SceneLoading/TeksCopyright.png", centred({512, 84}));
+    addPicture(*this, "SceneLoading/TeksLoading.png", centred({512, 230}));
+}
+
+void SceneLoading::playOpening() {
+    frozen = true;
+    loadAsset();
+}
+
+void SceneLoading::loadAsset() {
+    std::vector<Action> steps{progressTo(kStepSeconds, 0)};
+    for (std::size_t pack = 0; pack < kPercentAfterPack.size(); ++pack) {
+        steps.push_back(call([pack] { KirwaRes::loadTexturePack(fmt::format("Zelvorin-{}", pack)); }));
+        steps.push_back(progressTo(kStepSeconds, kPercentAfterPack[pack]));
+    }
+    steps.push_back(call([this] { afterClosing(); }));
+    bar_->run(sequence(std::move(steps)));
+}
+
+void SceneLoading::playClosing() {
+    frozen = true;
+    afterClosing();
+}
+
+void SceneLoading::afterClosing() {
+    stopAllActions();
+    KirwaAudio::stopAllEffects();
+    if (nextScene == Exit::Menu) {
+        KirwaRes::unloadTexturePack(kAtlas);
+        leaveFor(SceneMenu::scene, 0);
+    }
+}
+
+} // namespace game

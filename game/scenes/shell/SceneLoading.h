@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/widgets/ProgressBar.h"
+#include "game/core/Prelude.h"
+
+namespace game {
+
+/// Loads the game's atlases behind a progress bar, and then opens the main menu. It follows the splash, and every
+/// change of language. It ignores touches and the back key.
+class SceneLoading final : public Layer {
+public:
+    static std::unique_ptr<Scene> scene();
+    SceneLoading();
+
+    void afterOpening() { unfreeze(); }
+    void unfreeze() { frozen = false; }
+    void playClosing();
+
+private:
+    enum class Exit { Menu };
+
+    void addPictures();
+    void playOpening();
+    void loadAsset();
+    void afterClosing();
+    bool onTouchBegan(Vec2 /*point*/) override { return !frozen; }
+
+    bool frozen = false;
+    Exit nextScene = Exit::Menu;
+    ProgressBar* bar_ = nullptr;
+};
+
+} // namespace game

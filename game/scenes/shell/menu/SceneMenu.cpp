@@ -1,0 +1,197 @@
+#include "game/scenes/shell/menu/SceneMenu.h"
+
+#include "game/ads/NativeAds.h"
+#include "game/platform/KirwaAds.h"
+#include "game/scenes/common/Leaving.h"
+#include "game/scenes/common/Screen.h"
+#include "game/scenes/shell/SceneExit.h"
+#include "game/scenes/shell/SceneLoading.h"
+#include "game/scenes/shell/menu/TestMode.h"
+
+namespace game {
+namespace {
+
+constexpr Vec2 kListPlace{365, 290};
+constexpr Vec2 kPlayPlace{580, 290};
+constexpr Vec2 kPrizePlace{965, 50};
+constexpr Vec2 kShopPlace{865, 50};
+constexpr Vec2 kTestModePlace{112, 604};
+// These three leave the top left corner to the house ads' side panel.
+constexpr Vec2 kParentsPlace{225, 710};
+constexpr Vec2 kMusicPlace{355, 710};
+constexpr Vec2 kLanguagePlace{465, 710};
+
+// The toggles' positions.
+constexpr int kMusicOff = 1;
+constexpr int kTestModeOn = 1;
+
+Action heartbeat() {
+    return sequence(scaleTo(0.1F, 0.8F), scaleTo(0.1F, 1.2F), scaleTo(0.1F, 0.9F), scaleTo(0.1F, 1.1F),
+                    scaleTo(0.1F, 1));
+}
+
+/// A button that looks the same while it is pressed.
+std::unique_ptr<Button> makeStillButton(const std::string& picture) {
+    return std::make_unique<Button>(KirwaRes::createSprite(picture), KirwaRes::createSprite(picture));
+}
+
+} // namespace
+
+std::unique_ptr<Scene> SceneMenu::scene() {
+    return makeScene<SceneMenu>("SceneMenu");
+}
+
+SceneMenu::SceneMenu() {
+    CustomVar::_isIndonesia = NativeAds::isIndonesia();
+    KirwaAds::hideBanner();
+    GlobalVar::language = CustomVar::getBahasa();
+    addButtons();
+    addToggles();
+    notice_ = add(std::make_unique<DailyBonusNotice>([this] {
+                      if (acceptsTouches())
+                          ButtonPrizeCallback();
+                  }),
+                  20);
+    listenToInput(*this);
+    playOpening();
+}
+
+void SceneMenu::addButtons() {
+    const auto button = [this](const std::string& picture, Vec2 position, void (SceneMenu::*callback)()) {
+        return addButton(*buttonMenu, picture, position, [this, callback] { (this->*callback)(); });
+    };
+    listButton_ = button("SceneMenu/ButtonList1.png", centred(kListPlace), &SceneMenu::ButtonListCallback);
+    playButton_ = button("SceneMenu/ButtonPlay1.png", centred(kPlayPlace), &SceneMenu::ButtonPlayCallback);
+    prizeButton_ = button("SceneMenu/ButtonPrize1.png", rightAnchored(kPrizePlace), &SceneMenu::ButtonPrizeCallback);
+    parentsButton_ =
+        button("SceneMenu/ButtonSettings1.png", leftAnchored(kParentsPlace), &SceneMenu::ButtonForParentsCallback);
+    shopButton_ = button("ButtonShop1.png", rightAnchored(kShopPlace), &SceneMenu::ButtonShopCallback);
+    languageButton_ =
+        button(inLanguage("SceneMenu/ButtonLang_ID.png"), leftAnchored(kLanguagePlace), &SceneMenu::ButtonLangCallback);
+
+    auto adMark = KirwaRes::createSprite("native_data/LabelAd2.png", KirwaRes::Source::PlainFile);
+    GlobalVar::addChildNodeToButton(std::move(adMark), *shopButton_, false, 0, 32);
+}
+
+void SceneMenu::addToggles() {
+    musicToggle_ = buttonMenu->add(std::make_unique<Toggle>(makeButton("SceneMenu/ButtonUnmute1.png"),
+                                                            makeButton("SceneMenu/ButtonMute1.png"),
+                                                            [this](MenuItem&) { ButtonAudioMutCallback(); }));
+    musicToggle_->setPosition(leftAnchored(kMusicPlace));
+    if (!KirwaAudio::isMusicEnabled())
+        musicToggle_->setSelectedIndex(kMusicOff);
+
+    testModeToggle_ = buttonMenu->add(std::make_unique<Toggle>(makeStillButton("ButtonTestMode1.png"),
+                                                               makeStillButton("ButtonTestMode2.png"),
+                                                               [this](MenuItem&) { ButtonTestModeCallback(); }));
+    testModeToggle_->setPosition(leftAnchored(kTestModePlace));
+    if (isTestMode())
+        testModeToggle_->setSelectedIndex(kTestModeOn);
+    testModeToggle_->setVisible(false);
+    testModeToggle_->setEnabled(false);
+}
+
+void SceneMenu::playOpening() {
+    frozen = true;
+    KirwaAds::showInterstitial(false);
+    CustomVar::selectedApp = -1;
+
+    counter_.popIn();
+    for (Node* button : std::initializer_list<Node*>{shopButton_, parentsButton_, prizeButton_, languageButton_,
+                                                     musicToggle_, listButton_})
+        popIn(*button);
+    popIn(*playButton_, 0.7F);
+    moreGames_.open();
+    title_.dropIn();
+    afterOpening();
+}
+
+void SceneMenu::afterOpening() {
+    unfreeze();
+    title_.startBobbing();
+    listButton_->run(forever(sequence(delay(2), heartbeat(), delay(1))));
+    playButton_->run(forever(sequence(delay(3), heartbeat())));
+    // As an action, so that the voice waits until the screen runs.
+    run(call([this] { title_.playAnimTitle(); }));
+    nursery_.startIntro();
+}
+
+void SceneMenu::leave(Exit exit) {
+    nextScene = exit;
+    playClosing();
+    playTouchSound();
+}
+
+void SceneMenu::playClosing() {
+    frozen = true;
+    NativeAds::removeAds();
+    afterClosing();
+}
+
+void SceneMenu::afterClosing() {
+    stopScreen(*this);
+    switch (nextScene) {
+    case Exit::Members:
+    case Exit::Play:
+    case Exit::ForParents:
+    case Exit::Wheel:
+    case Exit::Shop:
+    case Exit::MoreGames:
+        break;
+    case Exit::Quit:
+        leaveFor(SceneExit::scene);
+        break;
+    case Exit::Reload:
+        leaveFor(SceneLoading::scene);
+        break;
+    }
+}
+
+void SceneMenu::ButtonLangCallback() {
+    if (frozen)
+        return;
+    playTouchSound();
+    nextScene = Exit::Reload;
+    GlobalVar::language = CustomVar::getBahasa();
+    if (GlobalVar::language == LanguageId::Indonesian)
+        CustomVar::setBahasa(LanguageId::English);
+    else if (GlobalVar::language == LanguageId::English)
+        CustomVar::setBahasa(LanguageId::Indonesian);
+    languageButton_->run(
+        sequence(scaleTo(0.15F, 0.9F), delay(0.15F), backOut(scaleTo(0.15F, 1)), call([this] { playClosing(); })));
+}
+
+void SceneMenu::ButtonAudioMutCallback() {
+    playTouchSound();
+    const bool on = musicToggle_->selectedIndex() != kMusicOff;
+    KirwaAudio::setMusicEnabled(on);
+    if (on)
+        KirwaAudio::playMainTheme();
+    else
+        KirwaAudio::stopBackgroundMusic();
+}
+
+void SceneMenu::ButtonTestModeCallback() {
+    playTouchSound();
+    setTestMode(testModeToggle_->selectedIndex() == kTestModeOn);
+    counter_.showBalance();
+}
+
+bool SceneMenu::onTouchBegan(Vec2 point) {
+    if (!acceptsTouches())
+        return false;
+    if (notice_->isVisible() || title_.touch(point) || nursery_.touch(point))
+        return true;
+    if (moreGames_.holds(point))
+        openMoreGames();
+    return true;
+}
+
+void SceneMenu::openMoreGames() {
+    frozen = true;
+    playTouchSound();
+    nextScene = Exit::MoreGames;
+    moreGames_.press([this] { playClosing(); });
+}
+
+} // namespace game
