@@ -1,0 +1,236 @@
+#include "game/scenes/shell/menu/SceneMenu.h"
+
+#include "game/scenes/shell/menu/TestMode.h"
+#include "tests/support/TestGame.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+using namespace support;
+using namespace testing;
+
+constexpr auto kTheme = "sfx/theme.ogg";
+
+/// Opens the menu on a day whose bonus has been taken, and waits until its introduction is over.
+void openQuietMenu(TestGame& game) {
+    CustomVar::takeDailyBonus();
+    game.open(SceneMenu::scene);
+    game.step(15);
+    game.sounds();
+}
+
+/// Steps until a sound whose name holds `name` starts, and gives that name in full.
+std::string stepUntilSound(TestGame& game, const std::string& name) {
+    std::string heard;
+    EXPECT_TRUE(game.stepUntil([&] {
+        for (const std::string& sound : game.sounds())
+            if (sound.find(name) != std::string::npos)
+                heard = sound;
+        return !heard.empty();
+    })) << name;
+    return heard;
+}
+
+TEST(SceneMenu, ShowsTheBalanceAndKeepsItsCornersOnAnyWidth) {
+    TestGame game({.screen = {1280, 1024}});
+    game.store().setInt("jumlahKoin", 250);
+    openQuietMenu(game);
+    game.shot("narrow");
+    EXPECT_TRUE(game.sees("0250"));
+    EXPECT_NEAR(game.placeOf("ButtonPrize").x, 960 - 59, 0.1);
+    EXPECT_NEAR(game.placeOf("ButtonSettings").x, 225, 0.1);
+    EXPECT_NEAR(game.placeOf("ButtonPlay").x, 480 + 68, 0.1);
+    EXPECT_NEAR(game.placeOf("Title_ID").y, 543, 11);
+    for (const char* hidden : {"ButtonTestMode", "ButtonMoregames", "FGMenu"})
+        EXPECT_FALSE(game.sees(hidden)) << hidden;
+
+    game.tap({112, 604});
+    game.tap({70, 83});
+    game.step(1);
+    EXPECT_FALSE(isTestMode());
+    EXPECT_EQ(game.scene(), "SceneMenu");
+}
+
+TEST(SceneMenu, LearnsTheCountryAndAsksForAnInterstitialFromItsSecondOpeningOn) {
+    TestGame game({.inIndonesia = true});
+    game.launch();
+    ASSERT_TRUE(game.stepUntilScene("SceneMenu"));
+    EXPECT_TRUE(CustomVar::_isIndonesia);
+    EXPECT_THAT(game.java->takeCalls(), Each(Not(HasSubstr("showInterstitial"))));
+    game.open(SceneMenu::scene);
+    EXPECT_THAT(game.java->takeCalls(), Contains(HasSubstr("showInterstitial")));
+}
+
+TEST(SceneMenu, TheLanguageButtonReloadsEverythingInTheOtherLanguage) {
+    TestGame game;
+    openQuietMenu(game);
+    game.tapOn("ButtonLang_ID");
+    ASSERT_TRUE(game.stepUntilScene("SceneLoading", 1));
+    EXPECT_TRUE(game.sees("SceneLoading/Title_EN.png"));
+    ASSERT_TRUE(game.stepUntilScene("SceneMenu"));
+    game.step(2);
+    game.shot("english");
+    EXPECT_TRUE(game.sees("SceneMenu/Title_EN.png"));
+    EXPECT_THAT(game.findAll("_ID"), IsEmpty());
+    EXPECT_THAT(game.sounds(), Contains("sfx/voices_en/title.ogg"));
+    EXPECT_EQ(game.saved().getInt("Language", -1), 1);
+
+    game.tapOn("ButtonLang_EN");
+    ASSERT_TRUE(game.stepUntilScene("SceneLoading", 1));
+    EXPECT_EQ(game.saved().getInt("Language", -1), 0);
+}
+
+TEST(SceneMenu, TheMusicSwitchActsAtOnceAndIsRemembered) {
+    TestGame game;
+    const Audio& audio = game.engine().audio();
+    openQuietMenu(game);
+    EXPECT_EQ(audio.playingMusic(), kTheme);
+    game.tapOn("ButtonUnmute");
+    EXPECT_FALSE(audio.isMusicPlaying());
+
+    openQuietMenu(game);
+    EXPECT_FALSE(audio.isMusicPlaying());
+    game.tapOn("ButtonMute");
+    EXPECT_EQ(audio.playingMusic(), kTheme);
+    game.step(0.1);
+    EXPECT_TRUE(game.saved().getBool("MUSIC", false));
+}
+
+TEST(SceneMenu, TheToysIntroduceThemselvesInTurn) {
+    TestGame game;
+    CustomVar::takeDailyBonus();
+    game.open(SceneMenu::scene);
+    double due = 4;
+    for (const char* sound : {"chara_tertawa1", "vas", "mainan", "sepur", "yipi"}) {
+        stepUntilSound(game, sound);
+        EXPECT_NEAR(game.now(), due, 0.05) << sound;
+        EXPECT_FALSE(game.sees("Kado"));
+        due += 2;
+    }
+}
+
+TEST(SceneMenu, EachToyReactsOnceAtATimeAndComesBackToItsPlace) {
+    struct Toy {
+        const char* picture;
+        const char* sound;
+        double busySeconds;
+    };
+    TestGame game;
+    openQuietMenu(game);
+    for (const Toy toy : {Toy{"CharaDay", "sfx/chara_tertawa1.ogg", 1}, Toy{"BotolSusu", "sfx/vas.ogg", 1.05},
+                          Toy{"Bonekabebek", "sfx/mainan.ogg", 1.5}, Toy{"Kereta", "sfx/sepur.ogg", 2},
+                          Toy{"BonekaTeddy", "sfx/yipi.ogg", 2}}) {
+        SCOPED_TRACE(toy.picture);
+        const Rect home = game.find(toy.picture).value().box;
+        game.tapOn(toy.picture);
+        game.step(toy.busySeconds - 0.1);
+        EXPECT_NE(game.find(toy.picture).value().box, home);
+        game.tapOn(toy.picture);
+        EXPECT_THAT(game.sounds(), ElementsAre(toy.sound));
+
+        game.step(0.2);
+        const Sight rested = game.find(toy.picture).value();
+        EXPECT_NEAR(rested.box.x, home.x, 0.1);
+        EXPECT_NEAR(rested.box.y, home.y, 0.1);
+        game.tapOn(toy.picture);
+        EXPECT_THAT(game.sounds(), ElementsAre(toy.sound));
+        game.step(toy.busySeconds + 0.1);
+    }
+    const std::string trainAtRest = game.find("Kereta").value().picture;
+    game.step(0.5);
+    EXPECT_EQ(game.find("Kereta").value().picture, trainAtRest);
+}
+
+TEST(SceneMenu, ABusyToyLetsTheOneBehindItHaveTheTap) {
+    TestGame game;
+    openQuietMenu(game);
+    const Vec2 teddyBeforeTrain = game.at(240, 130);
+    game.tap(teddyBeforeTrain);
+    game.tap(teddyBeforeTrain);
+    EXPECT_THAT(game.sounds(), ElementsAre("sfx/yipi.ogg", "sfx/sepur.ogg"));
+}
+
+TEST(SceneMenu, TheLampSwitchesOffAndOnButNotWithinHalfASecond) {
+    TestGame game;
+    openQuietMenu(game);
+    game.tapOn("Lampu_02");
+    game.step(0.4);
+    game.tapOn("Lampu_01");
+    game.step(0.2);
+    game.shot("dark");
+    game.tapOn("Lampu_01");
+    EXPECT_TRUE(game.sees("Lampu_02"));
+    EXPECT_THAT(game.sounds(), ElementsAre("sfx/tombolblender.ogg", "sfx/nyala.ogg"));
+}
+
+struct Speech {
+    LanguageId language;
+    double followUpAt;
+    std::array<double, 3> noticeAt;
+    const char* message;
+};
+
+void PrintTo(const Speech& speech, std::ostream* out) {
+    *out << (speech.language == LanguageId::English ? "English" : "Indonesian");
+}
+
+class SceneMenuTitle : public TestWithParam<Speech> {};
+
+TEST_P(SceneMenuTitle, SpeaksAndThenAnnouncesTheDailyBonus) {
+    const Speech& speech = GetParam();
+    TestGame game({.language = speech.language});
+    game.open(SceneMenu::scene);
+
+    // A tap on the title starts it all again, which in time brings up each of the three follow-up lines.
+    std::array<bool, 3> heard{};
+    for (int round = 0; round < 30 && std::ranges::count(heard, true) < 3; ++round) {
+        const double start = game.now();
+        const std::string followUp = stepUntilSound(game, "title_sub");
+        const int line = followUp.at(followUp.find(".ogg") - 1) - '1';
+        heard.at(line) = true;
+        EXPECT_NEAR(game.now() - start, speech.followUpAt, 0.06);
+        EXPECT_EQ(game.engine().audio().playingMusic(), kTheme);
+
+        ASSERT_TRUE(game.stepUntil([&] { return game.sees(speech.message); }));
+        EXPECT_NEAR(game.now() - start, speech.noticeAt.at(line), 0.09);
+        if (round == 0)
+            game.shot("notice");
+        ASSERT_TRUE(game.stepUntil([&] { return !game.sees(speech.message); }));
+        EXPECT_NEAR(game.now() - start, speech.noticeAt.at(line) + 3, 0.12);
+        game.tapOn("SceneMenu/Title");
+    }
+    EXPECT_THAT(heard, Each(true));
+}
+
+INSTANTIATE_TEST_SUITE_P(, SceneMenuTitle,
+                         Values(Speech{LanguageId::Indonesian, 2.75, {5.45, 6.15, 5.75}, "Ayo, cek bonus harianmu !"},
+                                Speech{LanguageId::English, 3.9, {5.95, 6.7, 7.25}, "Check your daily bonus!"}),
+                         PrintToStringParamName());
+
+TEST(SceneMenu, TestModeFillsThePurseAndTakesEverythingBack) {
+    TestGame game({.babies = 4});
+    game.store().setInt("statusPurchase0", 1);
+    game.store().setInt("statusPurchase2", 2);
+    CustomVar::loadPurchases();
+    CustomVar::takeDailyBonus();
+
+    setTestMode(true);
+    EXPECT_TRUE(isTestMode());
+    EXPECT_TRUE(CustomVar::isDailyBonus());
+    EXPECT_EQ(game.store().getInt("jumlahKoin", 0), 10000);
+    EXPECT_EQ(game.store().getInt("jumlahChara", 0), 2);
+    EXPECT_EQ(game.store().getInt("statusPurchase2", 0), 2);
+
+    setTestMode(false);
+    EXPECT_FALSE(isTestMode());
+    EXPECT_EQ(game.store().getInt("jumlahKoin", -1), 0);
+    EXPECT_EQ(game.store().getInt("statusPurchase0", -1), 2);
+    EXPECT_EQ(game.store().getInt("statusPurchase2", -1), 0);
+}
+
+} // namespace
+} // namespace game
