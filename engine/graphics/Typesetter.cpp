@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -24,6 +25,15 @@ int widthOf(TTF_Font* font, const std::string& text) {
     return width;
 }
 
+/// The bytes of the first letter. A stray byte counts as a letter, as it does when it is drawn.
+std::size_t letterLength(std::string_view text) {
+    const std::size_t announced = std::countl_one(static_cast<unsigned char>(text[0]));
+    std::size_t length = 1;
+    while (announced > 1 && length < std::min(announced, text.size()) && (text[length] & 0xc0) == 0x80)
+        ++length;
+    return length;
+}
+
 /// How many bytes of `text` make its first line: whole words if any fit, else as many letters as do, and at least one.
 std::size_t firstLine(TTF_Font* font, std::string_view text, int width) {
     constexpr std::size_t kLongestLine = 1000;
@@ -32,9 +42,7 @@ std::size_t firstLine(TTF_Font* font, std::string_view text, int width) {
     TTF_MeasureUTF8(font, paragraph.c_str(), width, nullptr, &letters);
     std::size_t end = 0;
     for (int letter = 0; letter < std::max(letters, 1) && end < paragraph.size(); ++letter)
-        do
-            ++end;
-        while (end < paragraph.size() && (paragraph[end] & 0xc0) == 0x80);
+        end += letterLength(std::string_view(paragraph).substr(end));
     const std::size_t space = paragraph.rfind(' ', end);
     return end == paragraph.size() || space == std::string::npos ? end : space;
 }

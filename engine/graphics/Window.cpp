@@ -58,12 +58,6 @@ Size sizeForDesktop() {
     return {std::floor(kPreferred.width * scale), std::ceil(kPreferred.height * scale)};
 }
 
-/// Left to itself, SDL falls back to drivers that show nothing.
-bool showsNothingUnasked() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
-}
-
 void requestSurface(const SurfaceAttributes& bits) {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, bits.red);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, bits.green);
@@ -79,6 +73,9 @@ void requestSurface(const SurfaceAttributes& bits) {
 } // namespace
 
 std::unique_ptr<Window> Window::open(const Options& options) {
+    // Left to itself, SDL falls back on drivers that show nothing, and Wayland complains where it has no folder to look
+    // in. SDL_VIDEODRIVER in the environment still wins over this.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -86,7 +83,7 @@ std::unique_ptr<Window> Window::open(const Options& options) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     auto device = std::make_shared<Device>();
-    if (!device->video.ready || showsNothingUnasked()) {
+    if (!device->video.ready) {
         log::error("cannot open a window: there is no display");
         return nullptr;
     }

@@ -39,7 +39,8 @@ TestEngine::TestEngine(const Device& device) {
                        .font = "fonts/Dimbo.ttf",
                        .openOutside = [this](const std::string& url) { openedUrls.push_back(url); }},
         makeDisplay(device), std::make_unique<Speaker>());
-    engine_->step(0);
+    if (!device.realTime)
+        engine_->step(0);
 }
 
 TestEngine::~TestEngine() {

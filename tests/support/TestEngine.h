@@ -18,6 +18,8 @@ public:
         std::uint32_t seed = 1;
         /// Really draws, into a window that nobody sees. Also on whenever ZELVORIN_SHOTS is set.
         bool drawing = false;
+        /// Leaves time to the clock, for a test that runs the main loop.
+        bool realTime = false;
     };
 
     TestEngine() : TestEngine(Device{}) {}

@@ -1,0 +1,71 @@
+"""Starts the real program, as a person or a script would. ZELVORIN names it."""
+
+import json
+import os
+import shutil
+import signal
+import socket
+import subprocess
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+PROGRAM = Path(os.environ["ZELVORIN"])
+HEADLESS = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
+
+
+class Program(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def connect(self, game):
+        while game.poll() is None:
+            try:
+                return self.enterContext(socket.create_connection(("127.0.0.1", 4433)))
+            except ConnectionRefusedError:
+                time.sleep(0.05)
+        self.fail("the game ended before its console opened")
+
+    def test_it_says_in_one_line_why_it_cannot_start(self):
+        no_display = {key: value for key, value in os.environ.items()
+                      if key not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR")}
+        without_assets = shutil.copy(PROGRAM, self.folder)
+        for command, environment, word in [([PROGRAM, "--colour"], HEADLESS, "colour"),
+                                           ([PROGRAM, "--size", "12"], HEADLESS, "--size"),
+                                           ([PROGRAM, "--seed", "many"], HEADLESS, "many"),
+                                           ([without_assets], HEADLESS, "pictures"),
+                                           ([PROGRAM], no_display, "display")]:
+            with self.subTest(word):
+                done = subprocess.run([*command, "--data-dir", self.folder], env=environment, capture_output=True,
+                                      text=True, timeout=60)
+                self.assertNotEqual(done.returncode, 0)
+                self.assertEqual(len(done.stderr.splitlines()), 1, done.stderr)
+                self.assertIn(word, done.stderr)
+
+    def test_the_console_drives_the_game_and_sigterm_ends_it_cleanly(self):
+        game = subprocess.Popen([PROGRAM, "--console", "--size", "1024x768", "--data-dir", self.folder], env=HEADLESS)
+        self.addCleanup(game.wait)
+        self.addCleanup(game.kill)
+        console = self.connect(game).makefile("rw")
+
+        def ask(*commands):
+            console.write("".join(command + "\n" for command in commands))
+            console.flush()
+            return [json.loads(console.readline()) for _ in commands]
+
+        stepped, sounds, again, tree, shot = ask("step 1", "sounds", "sounds", "tree", "shot")
+        self.assertEqual((stepped, sounds, again), ({}, {"started": ["sfx/kirwanembo.ogg"]}, {"started": []}))
+        self.assertEqual(tree["scene"], "SceneSplash")
+        self.assertEqual(tree["nodes"][0], {"picture": "SceneSplash/Splash.jpg", "box": [-171, 0, 1366, 768], "opacity": 255})
+        self.assertTrue(Path(shot["path"]).read_bytes().startswith(b"\x89PNG"))
+        time.sleep(0.3)
+        self.assertEqual(ask("tree"), [tree], "after the first step, time passes only by steps")
+        self.assertEqual(ask("down 1 2", "move 3 4.5", "up 3 4", "back"), [{}] * 4)
+        for answer in ask("", "dance", "down 1", "step -1", "step 1e30", "step nan", "tree 1", "up 1 2 x"):
+            self.assertIn("error", answer)
+        with self.assertRaises(ConnectionRefusedError):
+            socket.create_connection(("127.0.0.2", 4433))
+
+        game.send_signal(signal.SIGTERM)
+        self.assertEqual(game.wait(timeout=60), 0)
