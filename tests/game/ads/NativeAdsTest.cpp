@@ -259,6 +259,12 @@ TEST_F(NativeAdsThreads, ThePlacementsComeInOnceOpenTheAdAndLeave) {
     NativeAds::removeAds();
 }
 
+TEST_F(NativeAdsThreads, EvenAMissingOfflineIconHasAWidth) {
+    allowErrors();
+    NativeAds::setOfflineData("", "", "", "native_data/missing.png");
+    EXPECT_GT(NativeAds::getAdvertiserIcon()->size().width, 0);
+}
+
 TEST(NativeAdsButton, ThePressedShadeStandsOutFromAnyColour) {
     const support::TestEngine engine;
     for (const auto& [normal, pressed] : {std::pair<Color, Color>{kWhite, {215, 215, 215}},
