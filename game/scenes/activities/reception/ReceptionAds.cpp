@@ -70,8 +70,7 @@ void ReceptionAds::fillMonitorTakingTurns() {
 
 void ReceptionAds::fillMonitorSideBySide() {
     addIcon(*monitorAd, {56.75F, 93.82F}, kMonitorIconWidth);
-    // The empty second line lifts the name clear of the icon.
-    addText(*monitorAd, NativeAds::getAdvertiserName() + "\n", 13, {300, 100}, kBlack, {92.69F, 133.75F});
+    addText(*monitorAd, NativeAds::getAdvertiserName(), 13, {300, 100}, kBlack, {92.69F, 142});
     const std::string title = NativeAds::getTitle();
     const float size = title.size() > 80 ? 9 : 10;
     addHangingText(*monitorAd, title, {kFont, size, {80, 250}, Align::Left, VerticalAlign::Top}, kBlack,
