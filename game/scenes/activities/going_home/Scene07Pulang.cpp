@@ -3,6 +3,7 @@
 #include "game/scenes/activities/reception/Scene01Resepsionis.h"
 #include "game/scenes/common/Leaving.h"
 #include "game/scenes/common/Screen.h"
+#include "game/scenes/shell/menu/SceneMenu.h"
 
 #include <utility>
 
@@ -182,7 +183,9 @@ void Scene07Pulang::playClosing() {
 
 void Scene07Pulang::afterClosing() {
     stopScreen(*this);
-    if (nextScene == Exit::NewDay)
+    if (nextScene == Exit::Home)
+        leaveWithMainTheme(SceneMenu::scene);
+    else
         leaveWithInterstitial(Scene01Resepsionis::scene);
 }
 

@@ -3,6 +3,7 @@
 #include "game/platform/KirwaAds.h"
 #include "game/scenes/common/Leaving.h"
 #include "game/scenes/common/Screen.h"
+#include "game/scenes/shell/menu/SceneMenu.h"
 
 #include <utility>
 
@@ -164,6 +165,8 @@ void Scene01Resepsionis::playClosing() {
 
 void Scene01Resepsionis::afterClosing() {
     stopScreen(*this);
+    if (nextScene == Exit::Home)
+        leaveWithMainTheme(SceneMenu::scene);
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/ads/NativeAds.h"
 #include "game/platform/KirwaAds.h"
+#include "game/scenes/activities/reception/Scene01Resepsionis.h"
 #include "game/scenes/common/Leaving.h"
 #include "game/scenes/common/Screen.h"
 #include "game/scenes/shell/SceneExit.h"
@@ -132,11 +133,13 @@ void SceneMenu::afterClosing() {
     stopScreen(*this);
     switch (nextScene) {
     case Exit::Members:
-    case Exit::Play:
     case Exit::ForParents:
     case Exit::Wheel:
     case Exit::Shop:
     case Exit::MoreGames:
+        break;
+    case Exit::Play:
+        leaveFor(Scene01Resepsionis::scene);
         break;
     case Exit::Quit:
         leaveFor(SceneExit::scene);

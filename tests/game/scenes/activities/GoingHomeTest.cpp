@@ -98,6 +98,15 @@ TEST(GoingHome, CoinsAreTakenGrownAndOneAtATimeAndWakeTheirBills) {
     EXPECT_THAT(soundsOfTapping("Bill1"), ElementsAre("sfx/koin_masuk.ogg", "sfx/bill0.ogg"));
 }
 
+TEST(GoingHome, LeavingBeforeTheGiftGoesToTheMenuAndDoesNotCountTheDay) {
+    TestGame game;
+    game.open(Scene07Pulang::scene);
+    ASSERT_TRUE(handOverBabies(game) && collectCoins(game, 2));
+    game.back();
+    EXPECT_TRUE(game.stepUntilScene("SceneMenu"));
+    EXPECT_EQ(game.saved().getInt("COUNT_GIFT", 0), 0);
+}
+
 TEST(GoingHome, AWaitingGiftIsSavedAlreadyAndOnlyClaimOrTheBackKeyAct) {
     TestGame game({.language = LanguageId::English});
     game.open(Scene07Pulang::scene);

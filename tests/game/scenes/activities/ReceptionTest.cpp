@@ -2,6 +2,7 @@
 
 #include "game/ads/NativeAds.h"
 #include "game/scenes/activities/reception/Scene01Resepsionis.h"
+#include "game/scenes/shell/menu/SceneMenu.h"
 #include "tests/support/players/Coins.h"
 
 #include <fmt/core.h>
@@ -66,6 +67,18 @@ INSTANTIATE_TEST_SUITE_P(, ReceptionMorning,
                                 TestGame::Setup{.babies = 3, .language = LanguageId::English, .screen = {1024, 768}},
                                 TestGame::Setup{.babies = 4, .inIndonesia = true}),
                          [](const auto& info) { return fmt::format("{}Babies", info.param.babies); });
+
+TEST(Reception, IsReachedByTheMenusPlayAndLeftByTheBackKeyUntilTheLastCoin) {
+    TestGame game;
+    game.open(SceneMenu::scene);
+    game.step(3);
+    game.tapOn("SceneMenu/ButtonPlay");
+    ASSERT_TRUE(game.stepUntilScene("Scene01Resepsionis"));
+    ASSERT_TRUE(seatBabies(game) && collectCoins(game, 1));
+    game.back();
+    EXPECT_TRUE(game.stepUntilScene("SceneMenu"));
+    EXPECT_EQ(game.savedCoins(), 5);
+}
 
 TEST(Reception, OnlyTheMotherWhoHasArrivedGivesUpHerBaby) {
     TestGame game({.babies = 4});
