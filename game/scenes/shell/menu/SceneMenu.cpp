@@ -5,6 +5,8 @@
 #include "game/scenes/activities/reception/Scene01Resepsionis.h"
 #include "game/scenes/common/Leaving.h"
 #include "game/scenes/common/Screen.h"
+#include "game/scenes/rewards/shop/SceneStore.h"
+#include "game/scenes/rewards/wheel/SceneWheelofFortune.h"
 #include "game/scenes/shell/SceneExit.h"
 #include "game/scenes/shell/SceneLoading.h"
 #include "game/scenes/shell/menu/TestMode.h"
@@ -134,12 +136,16 @@ void SceneMenu::afterClosing() {
     switch (nextScene) {
     case Exit::Members:
     case Exit::ForParents:
-    case Exit::Wheel:
-    case Exit::Shop:
     case Exit::MoreGames:
         break;
     case Exit::Play:
         leaveFor(Scene01Resepsionis::scene);
+        break;
+    case Exit::Wheel:
+        leaveFor(SceneWheelofFortune::scene);
+        break;
+    case Exit::Shop:
+        leaveFor(SceneStore::scene);
         break;
     case Exit::Quit:
         leaveFor(SceneExit::scene);

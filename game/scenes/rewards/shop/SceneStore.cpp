@@ -1,0 +1,165 @@
+#include "game/scenes/rewards/shop/SceneStore.h"
+
+#include "engine/scene/Particles.h"
+#include "game/ads/NativeAds.h"
+#include "game/scenes/common/Leaving.h"
+#include "game/scenes/common/Screen.h"
+#include "game/scenes/shell/menu/SceneMenu.h"
+
+namespace game {
+namespace {
+
+constexpr int kBurstZ = 5;
+
+ParticleSettings starBurst() {
+    ParticleSettings settings = ParticleSettings::explosion();
+    settings.duration = 0.2F;
+    settings.speed.value = 150.5F;
+    settings.life.value = 0.002F;
+    settings.additive = true;
+    settings.startColor = {.value = {3.5F, 3.5F, 3.5F, 3}, .variance = {3.5F, 3.5F, 3.5F, 3}};
+    settings.endColor = {.value = {3.1F, 3.1F, 3.1F, 3.2F}, .variance = {3.1F, 3.1F, 3.1F, 3.2F}};
+    settings.total = 50;
+    return settings;
+}
+
+} // namespace
+
+std::unique_ptr<Scene> SceneStore::scene() {
+    return makeScene<SceneStore>("SceneStore");
+}
+
+SceneStore::SceneStore() {
+    CustomVar::loadPurchases();
+    addPicture(*this, "BG.png", centred(kMiddle));
+    shelves.showStatuses();
+    topBar.applyBannerRule();
+    listenToInput(*this);
+    playOpening();
+}
+
+void SceneStore::playOpening() {
+    KirwaAudio::playMainTheme();
+    frozen = true;
+    updateItem();
+    topBar.popIn();
+    afterOpening();
+}
+
+bool SceneStore::onTouchBegan(Vec2 point) {
+    if (frozen || dialog.isInPlace())
+        return false;
+    if (const auto tab = shelves.tabAt(point))
+        openTab(*tab);
+    else if (const auto item = shelves.itemAt(point))
+        pressItem(*item);
+    else if (shelves.isArrowAt(point))
+        turnPage();
+    return true;
+}
+
+void SceneStore::openTab(ShopTab tab) {
+    frozen = true;
+    playTouchSound();
+    currentTab = tab;
+    updateItem();
+    after(*this, 0.3F, [this] { unfreeze(); });
+}
+
+void SceneStore::turnPage() {
+    frozen = true;
+    playTouchSound();
+    shelves.turnPage([this] { unfreeze(); });
+}
+
+void SceneStore::pressItem(int item) {
+    frozen = true;
+    playTouchSound();
+    selectedItem = item;
+    shelves.press(item, [this] { chooseItem(); });
+}
+
+void SceneStore::chooseItem() {
+    dialogKind = dialogFor(selectedItem);
+    if (dialogKind == ShopDialogKind::None) {
+        useIfOwned(selectedItem);
+        unfreeze();
+    } else {
+        munculDialog();
+    }
+    cekStatus();
+}
+
+void SceneStore::cekStatus() {
+    CustomVar::savePurchases();
+    shelves.showStatuses();
+}
+
+void SceneStore::munculDialog() {
+    frozen = true;
+    dialog.slideIn(dialogKind, selectedItem);
+    after(*this, PurchaseDialog::kSlideSeconds, [this] { enabledMuncul(); });
+}
+
+void SceneStore::enabledMuncul() {
+    frozen = false;
+    dialog.enableButtons(true);
+}
+
+void SceneStore::dialogKeluar() {
+    frozen = true;
+    dialog.enableButtons(false);
+    dialog.slideOut();
+    after(*this, PurchaseDialog::kSlideSeconds, [this] { unfreeze(); });
+}
+
+void SceneStore::ButtonCloseCallback() {
+    playTouchSound();
+    dialogKeluar();
+}
+
+void SceneStore::ButtonYesCallback() {
+    playTouchSound();
+    buy(selectedItem);
+    topBar.counter.showBalance();
+    cekStatus();
+    dialogKeluar();
+    after(*this, PurchaseDialog::kSlideSeconds, [this] { animSudahBeli(); });
+}
+
+void SceneStore::animSudahBeli() {
+    KirwaAudio::playEffect("sfx/star");
+    Particles* burst = add(std::make_unique<Particles>(starBurst()), kBurstZ);
+    KirwaRes::setParticleTexture(*burst, 0, "Bintang.png");
+    burst->setPosition(shelves.placeOf(selectedItem));
+}
+
+void SceneStore::onKeyPressed(Key /*key*/) {
+    if (frozen)
+        return;
+    if (dialog.isInPlace())
+        ButtonCloseCallback();
+    else
+        ButtonHomeCallback();
+}
+
+void SceneStore::ButtonHomeCallback() {
+    playTouchSound();
+    nextScene = Exit::Menu;
+    playClosing();
+}
+
+void SceneStore::playClosing() {
+    frozen = true;
+    NativeAds::removeAds();
+    afterClosing();
+}
+
+void SceneStore::afterClosing() {
+    stopScreen(*this);
+    playTouchSound();
+    if (nextScene == Exit::Menu)
+        leaveFor(SceneMenu::scene);
+}
+
+} // namespace game

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/scenes/rewards/shop/PurchaseDialog.h"
+#include "game/scenes/rewards/shop/Shelves.h"
+
+namespace game {
+
+/// The shop, where coins buy bigger rooms, toys and equipment. The activities find what was bought in the saved
+/// progress. `Shelves` shows the goods, `PurchaseDialog` asks, and PurchaseRules.h decides.
+class SceneStore final : public Layer {
+public:
+    static std::unique_ptr<Scene> scene();
+    SceneStore();
+
+private:
+    enum class Exit { Menu };
+
+    void ButtonHomeCallback();
+    void ButtonCloseCallback();
+    void ButtonYesCallback();
+    void ButtonNoCallback() { ButtonCloseCallback(); }
+    bool onTouchBegan(Vec2 point) override;
+    void onKeyPressed(Key key) override;
+
+    void playOpening();
+    void afterOpening() { unfreeze(); }
+    void playClosing();
+    void afterClosing();
+    void unfreeze() { frozen = false; }
+
+    void openTab(ShopTab tab);
+    void pressItem(int item);
+    void turnPage();
+    void updateItem() { shelves.showTab(currentTab); }
+    void chooseItem();
+    /// Saves the items' states and shows them.
+    void cekStatus();
+    /// The dialog comes in.
+    void munculDialog();
+    /// The dialog has come in, and can be answered.
+    void enabledMuncul();
+    /// The dialog goes out.
+    void dialogKeluar();
+    /// The burst of stars over what has just been bought.
+    void animSudahBeli();
+
+    bool frozen = false;
+    Exit nextScene = Exit::Menu;
+    ShopTab currentTab = ShopTab::Rooms;
+    int selectedItem = -1;
+    ShopDialogKind dialogKind = ShopDialogKind::None;
+
+    Shelves shelves{*this};
+    TopBar topBar{*this, [this] { ButtonHomeCallback(); }, {.menu = 11, .counter = 11}};
+    PurchaseDialog dialog{*this,
+                          topBar,
+                          {.close = [this] { ButtonCloseCallback(); },
+                           .yes = [this] { ButtonYesCallback(); },
+                           .no = [this] { ButtonNoCallback(); }}};
+};
+
+} // namespace game

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/scenes/common/Screen.h"
+#include "game/scenes/common/TopBar.h"
+#include "game/scenes/rewards/wheel/Wheel.h"
+#include "game/scenes/rewards/wheel/WheelDialog.h"
+
+namespace game {
+
+/// The wheel of fortune, which gives one free spin a day. The day's spin is used up only when its prize is paid, so a
+/// player who leaves before that is offered it again.
+class SceneWheelofFortune final : public Layer {
+public:
+    static std::unique_ptr<Scene> scene();
+    SceneWheelofFortune();
+
+private:
+    enum class Exit { Menu };
+
+    void ButtonHomeCallback();
+    void ButtonFreeSpinCallback();
+    bool onTouchBegan(Vec2 /*point*/) override { return !frozen; }
+    void onTouchMoved(Vec2 point) override;
+    void onTouchEnded(Vec2 point) override;
+    void onKeyPressed(Key /*key*/) override { ButtonHomeCallback(); }
+
+    void playOpening();
+    void afterOpening() { frozen = false; }
+    void playClosing();
+    void afterClosing();
+
+    /// The wheel can now be spun.
+    void bisaRoll() { canRoll = true; }
+    void startWheel();
+    /// The gears' last clicks, as the wheel slows down.
+    void playGearPelan();
+    void stopWheelStopper();
+    /// Pays the prize and shows it.
+    void countFortune();
+    static void sLose() { KirwaAudio::playEffect("sfx/lose"); }
+    static void sApplause() { KirwaAudio::playEffect("sfx/applause"); }
+
+    bool frozen = false;
+    Exit nextScene = Exit::Menu;
+    bool canRoll = false;
+    int gearSoundId = KirwaAudio::kNoEffect;
+
+    Sprite* background = addPicture(*this, "SceneWheelofFortune/BGWheel.png", centred(kMiddle));
+    Wheel wheel{*this};
+    TopBar topBar{*this, [this] { ButtonHomeCallback(); }, {.menu = 11, .counter = 11}};
+    WheelDialog dialog{*this, *topBar.buttonMenu, [this] { ButtonFreeSpinCallback(); }};
+};
+
+} // namespace game
