@@ -16,8 +16,8 @@ constexpr Words kEnglish{.won = "CONGRATULATIONS!", .added = "COIN HAS BEEN ADDE
 constexpr float kTextSize = 46;
 /// Wide enough for the longest title on one line.
 constexpr Size kTitleBox{420, 74};
-constexpr Vec2 kTitlePlace{520, 209};
-constexpr float kPrizeLineY = 168;
+constexpr Vec2 kTitlePlace{520, 228};
+constexpr float kPrizeLineY = 184;
 constexpr float kGapAfterPrize = 10;
 constexpr float kOpeningWait = 0.2F;
 
