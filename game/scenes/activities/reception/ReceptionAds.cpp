@@ -1,6 +1,7 @@
 #include "game/scenes/activities/reception/ReceptionAds.h"
 
 #include "game/ads/NativeAds.h"
+#include "game/scenes/common/AdPieces.h"
 #include "game/scenes/common/Screen.h"
 
 namespace game {
@@ -9,27 +10,10 @@ namespace {
 constexpr float kIconWidth = 104;
 constexpr float kMonitorIconWidth = 0.75F * kIconWidth;
 
-Sprite* addIcon(Node& placement, Vec2 position, float width) {
-    Sprite* icon = placement.add(NativeAds::getAdvertiserIcon());
-    icon->setPosition(position);
-    icon->setScale(width / icon->size().width);
-    return icon;
-}
-
-/// A text that hangs from the middle of its top edge.
-Label* addHangingText(Node& placement, std::string text, const TextStyle& style, Color color, Vec2 position) {
-    Label* label = placement.add(std::make_unique<Label>(std::move(text), style, color));
-    label->setAnchor({0.5F, 1});
-    label->setPosition(position);
-    return label;
-}
-
 /// The mark that says this is an ad, and for the built-in ad its install button.
 void addMarks(Node& placement, Vec2 mark, Vec2 button, float buttonScale) {
     addLoosePicture(placement, "native_data/LabelAd2.png", mark);
-    Sprite* install = addLoosePicture(placement, "native_data/ButtonInstall.png", button);
-    install->setScale(buttonScale);
-    install->setVisible(NativeAds::_offlineMode);
+    addInstallButton(placement, button, buttonScale);
 }
 
 Action growTo(float scale) {
@@ -56,7 +40,7 @@ ReceptionAds::ReceptionAds(Layer& layer, const Node& calendar, Monitor monitor)
 
 void ReceptionAds::fillMonitorTakingTurns() {
     constexpr Vec2 kIconPlace{56.8F, 83.8F};
-    Sprite* icon = addIcon(*monitorAd, kIconPlace, kMonitorIconWidth);
+    Sprite* icon = addAdIcon(*monitorAd, kIconPlace, kMonitorIconWidth);
     addText(*monitorAd, NativeAds::getAdvertiserName(), 17, {165, 100}, kBlack, {92.7F, 133.8F});
     Label* title = addHangingText(*monitorAd, NativeAds::getTitle(),
                                   {kFont, 17, {165, 250}, Align::Center, VerticalAlign::Top}, kBlue, {92.7F, 123.8F});
@@ -69,7 +53,7 @@ void ReceptionAds::fillMonitorTakingTurns() {
 }
 
 void ReceptionAds::fillMonitorSideBySide() {
-    addIcon(*monitorAd, {56.75F, 93.82F}, kMonitorIconWidth);
+    addAdIcon(*monitorAd, {56.75F, 93.82F}, kMonitorIconWidth);
     addText(*monitorAd, NativeAds::getAdvertiserName(), 13, {300, 100}, kBlack, {92.69F, 142});
     const std::string title = NativeAds::getTitle();
     const float size = title.size() > 80 ? 9 : 10;
@@ -78,7 +62,7 @@ void ReceptionAds::fillMonitorSideBySide() {
 }
 
 void ReceptionAds::fillPamphlet() {
-    Sprite* icon = addIcon(*pamphletAd, {69.9F, 82.2F}, kIconWidth);
+    Sprite* icon = addAdIcon(*pamphletAd, {69.9F, 82.2F}, kIconWidth);
     addMarks(*pamphletAd, {107.1F, 130.8F}, {69.9F, 15.6F}, 0.5F);
     const Vec2 middle = pamphletAd->size().center() + Vec2{0, 10};
     Label* title = addText(*pamphletAd, NativeAds::getTitle(), 15, {120, 100}, kOrange, middle);

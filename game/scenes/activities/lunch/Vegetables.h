@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/core/Prelude.h"
+
+#include <optional>
+
+namespace game {
+
+/// The kinds of vegetable, which are also the indices of their plates and trays.
+enum Vegetable { Broccoli, Carrot, Potato, Tomato };
+inline constexpr int kVegetableKinds = 4;
+
+/// The four plates. On each lies an invisible tray that carries the whole vegetables, and that is what the player
+/// drags: the plate stays behind.
+class Vegetables {
+public:
+    explicit Vegetables(Layer& layer);
+
+    void slideIn();
+    /// The first tray under the point that has not gone into the blender yet.
+    std::optional<int> trayAt(Vec2 point) const;
+    const Sprite& tray(int kind) const { return *vegetableTrays[kind]; }
+    void carry(int kind, Vec2 point);
+    /// Holds the tray over the blender for good.
+    void park(int kind, Vec2 place);
+    /// Takes the whole vegetables off the tray.
+    void empty(int kind);
+    void returnTray(int kind, Vec2 place, const Action& then);
+    /// The empty plates leave, one after the other.
+    void clearPlates();
+
+private:
+    /// The sound of a plate leaving.
+    static void sPiring();
+
+    std::array<Sprite*, kVegetableKinds> plates{};
+    /// Tagged 1 until they are in the blender.
+    std::array<Sprite*, kVegetableKinds> vegetableTrays{};
+};
+
+} // namespace game

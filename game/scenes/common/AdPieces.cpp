@@ -1,0 +1,28 @@
+#include "game/scenes/common/AdPieces.h"
+
+#include "game/ads/NativeAds.h"
+#include "game/scenes/common/Screen.h"
+
+namespace game {
+
+Sprite* addAdIcon(Node& placement, Vec2 position, float width) {
+    Sprite* icon = placement.add(NativeAds::getAdvertiserIcon());
+    icon->setPosition(position);
+    icon->setScale(width / icon->size().width);
+    return icon;
+}
+
+void addInstallButton(Node& placement, Vec2 position, float scale) {
+    Sprite* install = addLoosePicture(placement, "native_data/ButtonInstall.png", position);
+    install->setScale(scale);
+    install->setVisible(NativeAds::_offlineMode);
+}
+
+Label* addHangingText(Node& placement, std::string text, const TextStyle& style, Color color, Vec2 position) {
+    Label* label = placement.add(std::make_unique<Label>(std::move(text), style, color));
+    label->setAnchor({0.5F, 1});
+    label->setPosition(position);
+    return label;
+}
+
+} // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/core/Prelude.h"
+
+// What the rooms put on their native-ad placements. Positions are in the placement's own coordinates.
+namespace game {
+
+/// The advertiser's icon, scaled to a width.
+Sprite* addAdIcon(Node& placement, Vec2 position, float width);
+/// Shown only with the built-in ad.
+void addInstallButton(Node& placement, Vec2 position, float scale);
+/// A text that hangs from the middle of its top edge.
+Label* addHangingText(Node& placement, std::string text, const TextStyle& style, Color color, Vec2 position);
+
+} // namespace game
