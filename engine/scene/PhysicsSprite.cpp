@@ -12,6 +12,13 @@ constexpr double kRadiansPerDegree = -std::numbers::pi / 180;
 
 } // namespace
 
+void PhysicsSprite::halt() {
+    if (!body_)
+        return;
+    cpBodySetVelocity(body_, cpvzero);
+    cpBodySetAngularVelocity(body_, 0);
+}
+
 Vec2 PhysicsSprite::position() const {
     if (!body_)
         return Sprite::position();

@@ -14,6 +14,8 @@ public:
 
     /// The body stays its maker's, and must live for as long as the sprite is used.
     void setBody(cpBody* body) { body_ = body; }
+    /// Takes the body's speed and spin away.
+    void halt();
 
     Vec2 position() const override;
     void setPosition(Vec2 position) override;

@@ -16,9 +16,9 @@ void CoinCounter::showBalance() const {
     GlobalVar::setLabelWithValue(*coinLabel, CustomVar::jumlahKoin, 4);
 }
 
-void CoinCounter::popIn() const {
-    game::popIn(*coinPanel);
-    game::popIn(*coinLabel);
+void CoinCounter::popIn(float wait) const {
+    game::popIn(*coinPanel, wait);
+    game::popIn(*coinLabel, wait);
 }
 
 void CoinCounter::bounce() const {
@@ -46,9 +46,9 @@ void TopBar::applyBannerRule(std::initializer_list<Node*> placements, std::initi
     KirwaAds::showBanner();
 }
 
-void TopBar::popIn() const {
-    game::popIn(*homeButton);
-    counter.popIn();
+void TopBar::popIn(float wait) const {
+    game::popIn(*homeButton, wait);
+    counter.popIn(wait);
 }
 
 } // namespace game

@@ -10,7 +10,7 @@ public:
     CoinCounter(Layer& layer, int zOrder);
 
     void showBalance() const;
-    void popIn() const;
+    void popIn(float wait = 0.2F) const;
     /// The little jump for a coin that arrives.
     void bounce() const;
 
@@ -35,7 +35,7 @@ public:
     /// native-ad placements.
     void applyBannerRule(std::initializer_list<Node*> placements = {},
                          std::initializer_list<Node*> alsoLowered = {}) const;
-    void popIn() const;
+    void popIn(float wait = 0.2F) const;
 
     const CoinCounter counter;
     Menu* const buttonMenu;

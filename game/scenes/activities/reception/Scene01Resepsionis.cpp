@@ -1,6 +1,7 @@
 #include "game/scenes/activities/reception/Scene01Resepsionis.h"
 
 #include "game/platform/KirwaAds.h"
+#include "game/scenes/activities/playroom/Scene02Bermain.h"
 #include "game/scenes/common/Leaving.h"
 #include "game/scenes/common/Screen.h"
 #include "game/scenes/shell/menu/SceneMenu.h"
@@ -167,6 +168,8 @@ void Scene01Resepsionis::afterClosing() {
     stopScreen(*this);
     if (nextScene == Exit::Home)
         leaveWithMainTheme(SceneMenu::scene);
+    else
+        leaveWithInterstitial(Scene02Bermain::scene);
 }
 
 } // namespace game

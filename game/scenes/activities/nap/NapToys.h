@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/scenes/common/ToyWorld.h"
+
+namespace game {
+
+/// The nine toys that lie about the bedroom, to be thrown around for fun. A toy that has not been won yet cannot be
+/// seen or touched, but its body is there.
+class NapToys {
+public:
+    explicit NapToys(Layer& layer) : layer_(layer) {}
+
+    /// Builds the room's walls, with a ledge for each of the day's cradles.
+    void initPhysics();
+    /// Brings in the toys, each with its body, at its start.
+    void addNewSpriteAtPosition();
+    /// One frame. A toy above `cradleTop` goes behind the front cradles.
+    void step(float cradleTop);
+
+    void pickUpAt(Vec2 point);
+    bool toyDragging() const { return draggedToy != nullptr; }
+    void dragTo(Vec2 point);
+    void dropAt(Vec2 point);
+
+private:
+    Layer& layer_;
+    ToyWorld world_;
+    std::vector<PhysicsSprite*> toySprite;
+    /// Stands in for the dragged toy, whose body stays behind, unseen.
+    Sprite* toyDragCopy = nullptr;
+    PhysicsSprite* draggedToy = nullptr;
+};
+
+} // namespace game

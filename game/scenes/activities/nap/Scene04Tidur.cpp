@@ -1,0 +1,112 @@
+#include "game/scenes/activities/nap/Scene04Tidur.h"
+
+#include "engine/base/Log.h"
+#include "game/ads/NativeAds.h"
+#include "game/scenes/activities/nap/NapRequests.h"
+#include "game/scenes/common/Leaving.h"
+#include "game/scenes/common/Screen.h"
+#include "game/scenes/common/TruckAd.h"
+#include "game/scenes/shell/menu/SceneMenu.h"
+
+namespace game {
+
+std::unique_ptr<Scene> Scene04Tidur::scene() {
+    return makeScene<Scene04Tidur>("Scene04Tidur");
+}
+
+Scene04Tidur::Scene04Tidur()
+    : pay(*this, topBar.counter, {.places = {{299, 175}, {728, 175}, {299, 499}, {728, 499}}},
+          [this](bool last) { onCoinArrived(last); }) {
+    CustomVar::loadBabyCount();
+    CustomVar::loadPurchases();
+    toys.initPhysics();
+    addRoom();
+    addTruck();
+    topBar.applyBannerRule({truck}, {bottle.bottlePanel, bottle.bottleButton});
+    listenToInput(*this);
+    playOpening();
+    toys.addNewSpriteAtPosition();
+}
+
+void Scene04Tidur::addRoom() {
+    addPicture(*this, "Scene04Tidur/BGTidur.png", centred(kMiddle));
+    for (CharaSlot slot = 0; slot < CustomVar::jumlahChara; ++slot)
+        cradles.emplace_back(*this, slot);
+}
+
+void Scene04Tidur::addTruck() {
+    const Vec2 start = rightAnchored({1200, 300});
+    truck = addTruckAd(*this, start, NativeAds::getTitle() + "\n", 10);
+    truck->setAnchor({0.5F, 0});
+    if (!CustomVar::_isIndonesia)
+        return;
+    truck->run(forever(sequence(scaleTo(0.25F, 1, 0.98F), scaleTo(0.25F, 1))));
+    truck->run(forever(sequence(moveTo(12, {-200, start.y}), place(start))));
+}
+
+void Scene04Tidur::playOpening() {
+    KirwaAudio::playGameTheme(1);
+    frozen = true;
+    KirwaAudio::playEffectLoop("sfx/chara_bobok");
+    for (Cradle& cradle : cradles)
+        cradle.animEffectTidur();
+    if (CustomVar::openScene) {
+        topBar.popIn(0.5F);
+        GenerateRandomChara();
+    } else if (CustomVar::habisdariPopok) {
+        askingCradle().doze();
+    }
+    afterOpening();
+}
+
+void Scene04Tidur::GenerateRandomChara() {
+    NapRequests::startOver();
+    after(*this, 0.5F, [this] { GenerateRandomRequest(); });
+}
+
+void Scene04Tidur::afterOpening() {
+    frozen = false;
+    // Back from the nappy change, which has met the current request.
+    if (!CustomVar::openScene)
+        animateTidur();
+}
+
+void Scene04Tidur::Selesai() {
+    napFinished = true;
+    frozen = false;
+    pay.Selesai();
+}
+
+void Scene04Tidur::onCoinArrived(bool last) {
+    if (!last)
+        return;
+    log::debug("masuk sini");
+    frozen = true;
+    result.openAfter(1, [] { log::debug("masuk func result"); });
+}
+
+void Scene04Tidur::onKeyPressed(Key key) {
+    if (key == Key::Back)
+        result.resultShown ? ButtonPlayCallback() : ButtonHomeCallback();
+}
+
+void Scene04Tidur::leave(Exit exit) {
+    nextScene = exit;
+    playClosing();
+    playTouchSound();
+}
+
+void Scene04Tidur::playClosing() {
+    frozen = true;
+    closeActivity();
+    afterClosing();
+}
+
+void Scene04Tidur::afterClosing() {
+    stopScreen(*this);
+    CustomVar::openScene = false;
+    if (nextScene == Exit::Home)
+        leaveWithMainTheme(SceneMenu::scene);
+}
+
+} // namespace game
