@@ -25,4 +25,13 @@ Label* addHangingText(Node& placement, std::string text, const TextStyle& style,
     return label;
 }
 
+Sprite* addTruckAd(Layer& layer, Vec2 position, std::string title, float titleHeight) {
+    Sprite* truck = addLoosePicture(layer, "native_data/SceneTidur/TrukLewat.png", position);
+    const Vec2 middle = truck->size().center();
+    addText(*truck, std::move(title), 15, {140, 100}, kBlack, middle + Vec2{35, titleHeight});
+    addLoosePicture(*truck, "native_data/LabelAd3.png", middle + Vec2{-80, 10});
+    addInstallButton(*truck, middle + Vec2{-35, -20}, 0.5F);
+    return truck;
+}
+
 } // namespace game

@@ -11,5 +11,7 @@ Sprite* addAdIcon(Node& placement, Vec2 position, float width);
 void addInstallButton(Node& placement, Vec2 position, float scale);
 /// A text that hangs from the middle of its top edge.
 Label* addHangingText(Node& placement, std::string text, const TextStyle& style, Color color, Vec2 position);
+/// The toy truck of lunch and the nap, with the title on its box, that far above the truck's middle.
+Sprite* addTruckAd(Layer& layer, Vec2 position, std::string title, float titleHeight);
 
 } // namespace game

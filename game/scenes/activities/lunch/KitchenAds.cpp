@@ -20,9 +20,8 @@ KitchenAds::KitchenAds(Layer& layer)
                addLoosePicture(layer, kShelf, centred({800, 580}))},
       potAd(addLoosePicture(layer, "native_data/SceneMakanSiang/Pot.png", centred({872.413F, 650}))),
       jarAd(addLoosePicture(layer, "native_data/SceneMakanSiang/Toples.png", centred({706.019F, 665}))),
-      truckAd(addLoosePicture(layer, "native_data/SceneTidur/TrukLewat.png", shelfAds[0]->position() + Vec2{0, 70})) {
+      truckAd(addTruckAd(layer, shelfAds[0]->position() + Vec2{0, 70}, NativeAds::getTitle(), 20)) {
     labelJar(layer);
-    labelTruck();
 }
 
 void KitchenAds::labelJar(Layer& layer) {
@@ -37,13 +36,6 @@ void KitchenAds::labelJar(Layer& layer) {
     const TextStyle style{.font = kFont, .size = 15, .box = kJarTitleBox, .verticalAlign = VerticalAlign::Top};
     Node* clip = layer.add(std::make_unique<StencilClip>(std::move(stencil)));
     jarTitle = addHangingText(*clip, NativeAds::getTitle(), style, kRed, {window.center().x, window.y});
-}
-
-void KitchenAds::labelTruck() const {
-    const Vec2 middle = truckAd->size().center();
-    addText(*truckAd, NativeAds::getTitle(), 15, {140, 100}, kBlack, middle + Vec2{35, 20});
-    addLoosePicture(*truckAd, kAdMark, middle + Vec2{-80, 10});
-    addInstallButton(*truckAd, middle + Vec2{-35, -20}, 0.5F);
 }
 
 void KitchenAds::applyBannerRule(const TopBar& topBar) const {

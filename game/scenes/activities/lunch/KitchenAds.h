@@ -16,7 +16,6 @@ public:
 
 private:
     void labelJar(Layer& layer);
-    void labelTruck() const;
 
     std::array<Sprite*, 2> shelfAds;
     Sprite* potAd;

@@ -1,5 +1,6 @@
 #include "game/scenes/activities/lunch/Scene03Maksi.h"
 
+#include "game/scenes/activities/nap/Scene04Tidur.h"
 #include "game/scenes/common/Leaving.h"
 #include "game/scenes/common/Screen.h"
 #include "game/scenes/shell/menu/SceneMenu.h"
@@ -236,6 +237,7 @@ void Scene03Maksi::afterClosing() {
     if (nextScene == Exit::Home)
         return leaveWithMainTheme(SceneMenu::scene);
     CustomVar::openScene = true;
+    leaveWithInterstitial(Scene04Tidur::scene);
 }
 
 } // namespace game

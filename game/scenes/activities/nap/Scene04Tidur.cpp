@@ -3,9 +3,10 @@
 #include "engine/base/Log.h"
 #include "game/ads/NativeAds.h"
 #include "game/scenes/activities/nap/NapRequests.h"
+#include "game/scenes/activities/nappy/Scene05GantiPopok.h"
+#include "game/scenes/common/AdPieces.h"
 #include "game/scenes/common/Leaving.h"
 #include "game/scenes/common/Screen.h"
-#include "game/scenes/common/TruckAd.h"
 #include "game/scenes/shell/menu/SceneMenu.h"
 
 namespace game {
@@ -107,6 +108,8 @@ void Scene04Tidur::afterClosing() {
     CustomVar::openScene = false;
     if (nextScene == Exit::Home)
         leaveWithMainTheme(SceneMenu::scene);
+    else if (nextScene == Exit::NappyChange)
+        leaveFor(Scene05GantiPopok::scene);
 }
 
 } // namespace game

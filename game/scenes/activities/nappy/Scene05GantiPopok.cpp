@@ -1,5 +1,6 @@
 #include "game/scenes/activities/nappy/Scene05GantiPopok.h"
 
+#include "game/scenes/activities/nap/Scene04Tidur.h"
 #include "game/scenes/common/Leaving.h"
 #include "game/scenes/common/Screen.h"
 #include "game/scenes/shell/menu/SceneMenu.h"
@@ -148,6 +149,8 @@ void Scene05GantiPopok::afterClosing() {
     stopScreen(*this);
     if (nextScene == Exit::Home)
         leaveWithMainTheme(SceneMenu::scene);
+    else
+        leaveFor(Scene04Tidur::scene);
 }
 
 } // namespace game

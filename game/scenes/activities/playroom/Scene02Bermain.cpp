@@ -1,6 +1,8 @@
 #include "game/scenes/activities/playroom/Scene02Bermain.h"
 
 #include "game/ads/NativeAds.h"
+#include "game/scenes/activities/lunch/Scene03Maksi.h"
+#include "game/scenes/common/AdPieces.h"
 #include "game/scenes/common/Leaving.h"
 #include "game/scenes/common/Screen.h"
 #include "game/scenes/shell/menu/SceneMenu.h"
@@ -80,10 +82,7 @@ void Scene02Bermain::addWallClock() {
 
     // The icon blinks, so the face shows the title and the icon by turns.
     addText(*wallClock, NativeAds::getTitle(), 15, {100, 120}, kBlack, middle);
-    Sprite* icon = wallClock->add(NativeAds::getAdvertiserIcon());
-    icon->setPosition(middle);
-    icon->setScale(104 / icon->size().width * 0.9F);
-    icon->run(forever(blink(6, 1)));
+    addAdIcon(*wallClock, middle, 104 * 0.9F)->run(forever(blink(6, 1)));
 
     Sprite* longHand = addLoosePicture(*wallClock, "native_data/SceneBermain/JamJarumPanjang.png", middle);
     longHand->setAnchor({0.5F, 0});
@@ -160,6 +159,8 @@ void Scene02Bermain::afterClosing() {
     stopScreen(*this);
     if (nextScene == Exit::Home)
         leaveWithMainTheme(SceneMenu::scene);
+    else
+        leaveWithInterstitial(Scene03Maksi::scene);
 }
 
 } // namespace game

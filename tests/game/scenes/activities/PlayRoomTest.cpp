@@ -96,7 +96,7 @@ TEST_P(PlayRoomVisit, EachBabyDrinksItsBottlesAndPaysACoin) {
     ASSERT_TRUE(collectCoins(game, babies));
     ASSERT_TRUE(pressResultPlay(game));
     EXPECT_EQ(game.savedCoins(), 5 * babies);
-    // LUNCH
+    EXPECT_TRUE(game.stepUntilScene("Scene03Maksi"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, PlayRoomVisit,
@@ -283,6 +283,13 @@ TEST_F(PlayRoom, TheBackKeyGoesHomeDuringPlay) {
     game.back();
     ASSERT_TRUE(game.stepUntilScene("SceneMenu"));
     EXPECT_EQ(game.engine().audio().playingMusic(), "sfx/theme.ogg");
+}
+
+TEST_F(PlayRoom, TheBackKeyLeadsToLunchFromTheLastCoinOn) {
+    ASSERT_TRUE(giveAllMilk(game));
+    ASSERT_TRUE(collectCoins(game, 2));
+    game.back();
+    EXPECT_TRUE(game.stepUntilScene("Scene03Maksi"));
 }
 
 } // namespace
