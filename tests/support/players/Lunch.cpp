@@ -11,7 +11,8 @@ bool waitForHint(TestGame& game, const char* moment) {
     const auto handShows = [&] { return game.sees("TanganPointer"); };
     if (!game.stepUntil(handShows))
         return false;
-    game.step(0.2);
+    // The hand fades in, or blinks.
+    game.step(0.35);
     game.shot(moment);
     return true;
 }

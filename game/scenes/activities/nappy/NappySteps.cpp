@@ -284,7 +284,7 @@ void Scene05GantiPopok::partikel() {
     settings.tangentialAcceleration = 10;
     settings.startSize = {20};
     // The grains start behind the bottle, and have half a second to get from there to the baby.
-    settings.gravity = {0, -1100};
+    settings.gravity = {0, -1300};
     Particles* grains = add(std::make_unique<Particles>(settings), 2);
     KirwaRes::setParticleTexture(*grains, 0, "Scene05GantiPopok/BedakEfek2.png");
     grains->setPosition(powder->position() + Vec2{0, -10});
