@@ -208,6 +208,27 @@ TEST(Lunch, BackLeavesForTheMenuEvenWhileTheBlenderRuns) {
     EXPECT_EQ(game.engine().audio().playingMusic(), "sfx/theme.ogg");
 }
 
+class LunchOver : public TestWithParam<bool> {};
+
+TEST_P(LunchOver, LeadsToAFreshNapByPlayOrAsSoonAsTheLastCoinIsInByBack) {
+    TestGame game;
+    game.open(Scene03Maksi::scene);
+    KirwaAds::showInterstitial(false); // The first request of a run shows nothing.
+    CustomVar::openScene = false;
+    if (GetParam()) {
+        ASSERT_TRUE(playLunch(game));
+    } else {
+        ASSERT_TRUE(fillBlender(game) && runBlender(game) && fillBowls(game) && feedBabies(game));
+        ASSERT_TRUE(collectCoins(game, 2));
+        game.back();
+    }
+    ASSERT_TRUE(game.stepUntilScene("Scene04Tidur", 1));
+    EXPECT_TRUE(CustomVar::openScene);
+    EXPECT_THAT(game.java->takeCalls(), Contains(HasSubstr("showInterstitial")));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LunchOver, Bool());
+
 class LunchAds : public TestWithParam<bool> {};
 
 TEST_P(LunchAds, ShowAndOpenOnlyInIndonesiaAndAlsoWhileFrozen) {

@@ -1,5 +1,7 @@
 #include "tests/support/players/NappyChange.h"
 
+#include "game/platform/KirwaAds.h"
+#include "game/scenes/activities/nap/Scene04Tidur.h"
 #include "game/scenes/activities/nappy/Scene05GantiPopok.h"
 
 #include <fmt/core.h>
@@ -142,5 +144,40 @@ TEST(NappyChange, PowderAndCleanNappyComeBackFromAMissAndWaitTheirTurn) {
     EXPECT_THAT(game.findAll("PopokBuka"), SizeIs(3));
     EXPECT_THAT(game.sounds(), IsEmpty());
 }
+
+struct WayOut {
+    const char* name;
+    int stepsPlayed;
+    void (*leave)(TestGame&);
+    const char* leadsTo;
+    bool napStartsOver;
+};
+
+class NappyChangeLeft : public TestWithParam<WayOut> {};
+
+TEST_P(NappyChangeLeft, StartsTheNapOverOnlyWhenBackCutsItShort) {
+    const WayOut way = GetParam();
+    TestGame game;
+    game.open(Scene04Tidur::scene);
+    KirwaAds::showInterstitial(false); // The first request of a run shows nothing.
+    CustomVar::openScene = false;
+    leaveFor(Scene05GantiPopok::scene);
+    ASSERT_TRUE(game.stepUntilScene("Scene05GantiPopok"));
+    ASSERT_TRUE(playSteps(game, 1, way.stepsPlayed));
+
+    way.leave(game);
+    ASSERT_TRUE(game.stepUntilScene(way.leadsTo, 0.3));
+    EXPECT_EQ(CustomVar::openScene, way.napStartsOver);
+    EXPECT_THAT(game.java->takeCalls(),
+                Contains(HasSubstr("showInterstitial")).Times(game.scene() == "SceneMenu" ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , NappyChangeLeft,
+    Values(WayOut{"ByItself", 8, [](TestGame& game) { game.step(2.3); }, "Scene04Tidur", false},
+           WayOut{"BackWhileLaughing", 8, [](TestGame& game) { game.back(); }, "Scene04Tidur", false},
+           WayOut{"BackWhilePowdering", 5, [](TestGame& game) { game.back(); }, "Scene04Tidur", true},
+           WayOut{"Home", 2, [](TestGame& game) { game.tapOn("ButtonHome"); }, "SceneMenu", false}),
+    [](const auto& info) { return info.param.name; });
 
 } // namespace
