@@ -13,8 +13,6 @@
 namespace game {
 namespace {
 
-/// From one cry to the next, for each baby.
-constexpr std::array kCrySeconds{4.0F, 7.0F, 5.5F, 7.0F};
 constexpr int kSwingsToSleep = 6;
 constexpr float kSecondsBetweenRequests = 2.5F;
 
@@ -91,19 +89,14 @@ void Scene04Tidur::GenerateRandomRequest() {
     requestShowing = true;
     KirwaAudio::stopAllEffects();
     KirwaAudio::playEffect("sfx/balonKata");
-    cryTimer->run(forever(sequence(call([this] { playEffectNangis(); }), delay(kCrySeconds[askingBaby()]))));
+    crying.start(askingBaby());
     log::debug("sini4");
     askingCradle().ask(CustomVar::hasilRandom);
 }
 
-void Scene04Tidur::playEffectNangis() {
-    crySoundId = KirwaAudio::playEffect(fmt::format("sfx/chara_menangis{}", askingBaby() + 1));
-}
-
 void Scene04Tidur::stopCrying() {
     requestShowing = false;
-    cryTimer->stopAllActions();
-    KirwaAudio::stop(crySoundId);
+    crying.stop();
 }
 
 // It gets what it wants

@@ -3,6 +3,7 @@
 #include "game/scenes/activities/nap/Cradle.h"
 #include "game/scenes/activities/nap/NapToys.h"
 #include "game/scenes/common/CoinCollection.h"
+#include "game/scenes/common/Crying.h"
 #include "game/scenes/common/MilkBottle.h"
 #include "game/scenes/common/ResultDialog.h"
 
@@ -50,8 +51,6 @@ private:
 
     /// Draws the next request and shows it.
     void GenerateRandomRequest();
-    /// The crying of the baby that asks.
-    void playEffectNangis();
     void stopCrying();
     /// A swing of a cradle starts.
     void sKeranjang();
@@ -71,9 +70,7 @@ private:
     /// One for every baby of the day.
     std::vector<Cradle> cradles;
     Sprite* truck = nullptr;
-    /// Only carries the action that repeats the crying.
-    Node* cryTimer = add(std::make_unique<Node>());
-    int crySoundId = -1;
+    Crying crying{*this};
 
     /// False while a withdrawn draw waits for the end of a touch.
     bool requestActive = true;
