@@ -130,7 +130,10 @@ void MainLoop::touch(const Touch& touch) {
     if (touch.phase != Ended)
         std::erase_if(moves_, sameFinger);
     if (touch.phase == Moved) {
-        moves_.push_back(touch);
+        // A mouse can be dragged out of the window, and what it carries must not be left where nobody can reach it.
+        const Size area = window_.designSize();
+        const Vec2 inside{std::clamp(touch.point.x, 0.F, area.width), std::clamp(touch.point.y, 0.F, area.height)};
+        moves_.push_back({Moved, inside, touch.finger});
         return;
     }
     if (const auto last = std::ranges::find_if(moves_, sameFinger); last != moves_.end()) {

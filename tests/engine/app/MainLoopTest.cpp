@@ -52,6 +52,11 @@ TEST_F(MainLoopTest, MouseFingerAndEscapeArriveInDesignUnitsWithOneMoveAFrame) {
     EXPECT_EQ(layer->heard, "down 10,10 move 30,30 up 30,30 down 200,270 back up 200,270 ");
 }
 
+TEST_F(MainLoopTest, AMouseDraggedOutOfTheWindowMovesNoFurtherThanItsEdge) {
+    send({mouse(SDL_MOUSEBUTTONDOWN, 10, 290), mouse(SDL_MOUSEMOTION, -50, -80), mouse(SDL_MOUSEBUTTONUP, 0, 0)});
+    EXPECT_EQ(layer->heard, "down 10,10 move 0,300 up 0,300 ");
+}
+
 TEST_F(MainLoopTest, RunsSixtyFramesASecondAndTimeDoesNotJumpAfterAPause) {
     const auto start = std::chrono::steady_clock::now();
     loop.turn();
