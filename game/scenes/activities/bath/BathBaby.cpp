@@ -1,0 +1,154 @@
+#include "game/scenes/activities/bath/BathBaby.h"
+
+#include "game/core/FrameSet.h"
+#include "game/scenes/activities/bath/Spots.h"
+#include "game/scenes/common/Screen.h"
+
+#include <fmt/core.h>
+
+#include <utility>
+
+namespace game {
+namespace {
+
+constexpr auto kSuds = "Scene06Mandi/MandiBusaSabun1.png";
+constexpr auto kLather1 = "Scene06Mandi/BusaShampoo1.png";
+constexpr auto kLather2 = "Scene06Mandi/BusaShampoo2.png";
+
+enum Flip { kUpright = 0, kMirrored = 1, kUpsideDown = 2, kBoth = kMirrored | kUpsideDown };
+
+struct Pose {
+    float scale = 1;
+    Flip flip = kUpright;
+    float turn = 0;
+};
+
+/// One place for each `CharaIndex`.
+using Places = std::array<Vec2, kMostBabies>;
+
+constexpr Places places(Vec2 first, Vec2 others) {
+    return {first, others, others, others};
+}
+
+constexpr Places places(Vec2 all) {
+    return places(all, all);
+}
+
+struct Foam {
+    const char* picture;
+    Pose onFirstBaby;
+    Pose onOthers;
+    Places places;
+};
+
+constexpr std::array<Foam, BathBaby::kFoams> kFoamLayout{{
+    {kLather2, {0.8F}, {0.6F}, places({436, 274})},
+    {kLather1, {0.4F}, {0.4F}, {{{392, 330}, {366, 323}, {488, 135}, {383, 330}}}},
+    {kLather2, {0.6F}, {0.5F}, {{{451, 385}, {391, 386}, {391, 394}, {436, 380}}}},
+    {kLather1, {0.6F, kMirrored, 45}, {0.6F, kUpsideDown}, places({549, 179}, {521, 190})},
+    {kSuds, {1}, {1}, places({467, 205}, {461, 209})},
+    {kSuds, {0.8F}, {0.8F}, places({518, 331}, {508, 324})},
+    {kSuds, {0.6F, kBoth}, {0.6F, kBoth}, places({440, 107}, {436, 123})},
+    {kSuds, {0.8F, kBoth}, {0.8F, kBoth}, places({589, 109}, {571, 127})},
+    {kLather1, {0.6F, kBoth, 90}, {0.6F, kUpsideDown}, places({475, 144}, {473, 148})},
+    {kSuds, {1}, {1}, places({612, 308}, {598, 288})},
+    {kSuds, {0.8F}, {0.8F}, {{{591, 205}, {639, 321}, {372, 346}, {573, 215}}}},
+    {kSuds, {0.8F, kUpsideDown}, {0.8F, kUpsideDown}, {{{572, 295}, {559, 285}, {400, 319}, {559, 285}}}},
+    {kSuds, {1}, {1}, {{{593, 258}, {565, 251}, {592, 255}, {565, 251}}}},
+    {kSuds, {1, kUpsideDown}, {1, kUpsideDown}, {{{518, 374}, {511, 367}, {513, 359}, {511, 367}}}},
+    {kSuds, {0.8F}, {0.6F}, {{{578, 374}, {587, 395}, {571, 406}, {578, 374}}}},
+    {kLather1, {0.55F, kMirrored}, {0.45F, kMirrored}, places({531, 120}, {531, 140})},
+    {kSuds, {1}, {1}, places({411, 224})},
+    {kLather1, {0.8F}, {1}, places({448, 472}, {462, 475})},
+    {kLather2, {0.8F}, {0.8F}, places({532, 492}, {571, 459})},
+}};
+
+struct WetSpot {
+    Vec2 scale;
+    Places places;
+};
+
+constexpr std::array<WetSpot, BathBaby::kWetSpots> kWetLayout{{
+    {{1.2F, 1.2F}, places({437, 264})},
+    {{1.3F, 1.2F}, places({578, 273})},
+    {{1, 1}, places({541, 181}, {529, 199})},
+    {{1, 1}, places({481, 163}, {470, 178})},
+    {{1.5F, 1.2F}, places({466, 465})},
+    {{1, 1}, places({537, 476})},
+    {{1, 1}, {{{511, 338}, {504, 340}, {511, 340}, {506, 321}}}},
+}};
+
+/// Breathing is stopped by its tag, so that foam caught in the middle of a hop still comes down with the baby.
+constexpr int kBreathing = 1;
+
+std::optional<FrameSet> framesOf(CharaIndex baby) {
+    if (baby < 0 || baby >= kMostBabies)
+        return std::nullopt;
+    return FrameSet(fmt::format("Scene06Mandi/Chara{}Mandi_01.png", baby + 1));
+}
+
+} // namespace
+
+FrameRef BathBaby::getSpriteFrameCharaMandi(CharaIndex baby) {
+    const auto frames = framesOf(baby);
+    return frames ? frames->frame(1) : nullptr;
+}
+
+std::optional<Action> BathBaby::getAnimasiCharaMandi(CharaIndex baby) {
+    const auto frames = framesOf(baby);
+    return frames ? std::optional(frames->animation({1, 2, 3, 4, 3, 2}, 0.2F)) : std::nullopt;
+}
+
+void BathBaby::addBaby() {
+    baby = addPicture(layer_, getSpriteFrameCharaMandi(chara_), centred({502, 322}));
+    if (const auto paddling = getAnimasiCharaMandi(chara_))
+        baby->run(forever(*paddling));
+}
+
+void BathBaby::posisiBusaBasah(bool wet) {
+    const CharaIndex column = framesOf(chara_) ? chara_ : 0;
+    for (int index = 0; index < kWetSpots; ++index) {
+        const WetSpot& layout = kWetLayout[index];
+        wetSpot[index] = addSpot(layer_, "Scene06Mandi/Basah.png", centred(layout.places[column]), wet ? kSpotFull : 0);
+        wetSpot[index]->setScale(layout.scale.x, layout.scale.y);
+    }
+    for (int index = 0; index < kFoams; ++index) {
+        const Foam& layout = kFoamLayout[index];
+        const Pose pose = column == 0 ? layout.onFirstBaby : layout.onOthers;
+        foam[index] = addSpot(layer_, layout.picture, centred(layout.places[column]), 0);
+        foam[index]->setScale(pose.scale);
+        foam[index]->setRotation(pose.turn);
+        foam[index]->setFlippedX((pose.flip & kMirrored) != 0);
+        foam[index]->setFlippedY((pose.flip & kUpsideDown) != 0);
+        foamBaseScale[index] = pose.scale;
+    }
+}
+
+void BathBaby::animChara() {
+    if (!std::exchange(charaIdle, false))
+        return;
+    const Action hops = jumpBy(1, {}, 8, 2);
+    baby->run(sequence(hops, call([this] { bCharaFinish(); })));
+    for (Sprite* spot : foam)
+        spot->run(hops);
+    for (Sprite* spot : wetSpot)
+        spot->run(hops);
+    KirwaAudio::playEffect(fmt::format("sfx/chara_tertawa{}", chara_ + 1));
+}
+
+void BathBaby::makeFoamBreathe() {
+    constexpr float kSwell = 0.05F;
+    for (int index = 0; index < kSoapFoams; ++index) {
+        const float base = foamBaseScale[index];
+        stillFoam(index);
+        foam[index]->run(
+            forever(sequence(scaleTo(0.6F, base + kSwell, base - kSwell), scaleTo(0.6F, base, base + kSwell))),
+            kBreathing);
+    }
+}
+
+void BathBaby::stillFoam(int index) {
+    foam[index]->stopAction(kBreathing);
+}
+
+} // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/scenes/activities/bath/SideTaskFrame.h"
+#include "game/scenes/common/LoopingSound.h"
+
+namespace game {
+
+/// Tooth brushing, a side task of the bath. Three strokes of the bristles clean each of six dirty spots.
+class Scene06Mandi_GosokGigi final : public Layer {
+public:
+    static std::unique_ptr<Scene> scene();
+    Scene06Mandi_GosokGigi();
+
+private:
+    bool onTouchBegan(Vec2 point) override;
+    void onTouchMoved(Vec2 point) override;
+    void onTouchEnded(Vec2 point) override;
+    void onKeyPressed(Key /*key*/) override { frame.onBackKey(); }
+
+    Rect bristleArea() const;
+    /// The bristles have touched `touchedItem`.
+    void cekKena();
+
+    SideTaskFrame frame{*this};
+    Sprite* brush = nullptr;
+    std::vector<Sprite*> dirtSpot;
+    /// Once the brush has touched dirt, it stays where it is let go.
+    bool toolUsed = false;
+    int touchedItem = -1;
+    LoopingSound rubSoundId{"sfx/gosokSikat"};
+};
+
+} // namespace game

@@ -1,0 +1,135 @@
+#include "game/scenes/activities/bath/Scene06Mandi_Korek.h"
+
+#include "game/scenes/activities/bath/Spots.h"
+#include "game/scenes/common/Screen.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace game {
+namespace {
+
+constexpr auto kPlainStick = "Scene06Mandi_Korek/KorekCottonStick.png";
+constexpr std::array<Vec2, 5> kStickPlaces{{{734, 265}, {784, 265}, {834, 265}, {885, 265}, {934, 342}}};
+
+// The tags of dirt that is still there.
+constexpr int kWiped = kSpotOpen;
+constexpr int kFlicked = 2;
+
+struct Dirt {
+    int kind;
+    Vec2 place;
+};
+
+constexpr std::array kDirt{
+    Dirt{kWiped, {283, 526}}, Dirt{kFlicked, {196, 282}}, Dirt{kWiped, {249, 263}},   Dirt{kFlicked, {197, 498}},
+    Dirt{kWiped, {323, 406}}, Dirt{kFlicked, {243, 405}}, Dirt{kFlicked, {343, 474}},
+};
+
+} // namespace
+
+std::unique_ptr<Scene> Scene06Mandi_Korek::scene() {
+    return makeScene<Scene06Mandi_Korek>("Scene06Mandi_Korek");
+}
+
+Scene06Mandi_Korek::Scene06Mandi_Korek() {
+    addPicture(*this, "Scene06Mandi_Korek/KorekBG.png", centred(kMiddle));
+    for (const Vec2 place : kStickPlaces)
+        sticks.push_back(addPicture(*this, kPlainStick, centred(place)));
+    addPicture(*this, "Scene06Mandi_Korek/KorekWadah.png", centred({835, 260}));
+
+    const CharaIndex baby = CustomVar::randomChara.at(CustomVar::idxCharaMandi);
+    addPicture(*this, fmt::format("Scene06Mandi_Korek/KorekKepalaChara{}.png", baby + 1), leftAnchored({294, 383}));
+    addPicture(*this, "Scene06Mandi_Korek/KorekKuping.png", leftAnchored({258, 403}));
+    for (const Dirt& dirt : kDirt) {
+        const std::string picture = fmt::format("Scene06Mandi_Korek/KorekKotoran{}.png", dirt.kind);
+        earDirt.emplace_back(addSpot(*this, picture, leftAnchored(dirt.place), kSpotFull))->setTag(dirt.kind);
+    }
+    frame.open({.popInDelay = 0.5F, .stampPosition = leftAnchored({131, 120})});
+}
+
+bool Scene06Mandi_Korek::onTouchBegan(Vec2 point) {
+    if (frame.frozen)
+        return false;
+    if (needPick)
+        pickStickAt(point);
+    frame.dragging = !needPick && isTouched(stick(), point);
+    return true;
+}
+
+void Scene06Mandi_Korek::pickStickAt(Vec2 point) {
+    const auto touched = std::ranges::find_if(sticks, [&](const Sprite* one) { return isTouched(*one, point); });
+    if (touched == sticks.end())
+        return;
+    selectedStick = static_cast<int>(touched - sticks.begin());
+    needPick = false;
+    frame.toolHome = stick().position();
+    stick().setZOrder(1);
+    KirwaRes::initSprite(stick(), "Scene06Mandi_Korek/KorekCottonBud.png");
+}
+
+void Scene06Mandi_Korek::onTouchMoved(Vec2 point) {
+    if (!frame.dragging)
+        return;
+    stick().setPosition(point);
+    for (int index = 0; index < std::ssize(earDirt); ++index)
+        if (earDirt[index]->tag() != kSpotDone && meetsATip(earDirt[index]->boundingBox())) {
+            touchedItem = index;
+            cekKena();
+        }
+}
+
+void Scene06Mandi_Korek::onTouchEnded(Vec2 /*point*/) {
+    if (!std::exchange(frame.dragging, false))
+        return;
+    rubSoundId.stop();
+    if (toolUsed)
+        return;
+    gantiGambar();
+    frame.sendBack(stick());
+    needPick = true;
+}
+
+void Scene06Mandi_Korek::gantiGambar() {
+    KirwaRes::initSprite(stick(), kPlainStick);
+}
+
+bool Scene06Mandi_Korek::meetsATip(const Rect& box) const {
+    const float half = stick().size().width / 2;
+    const Rect upper{-half, 90, 46, 70};
+    const Rect lower{half - 46, -160, 46, 70};
+    return box.intersects(upper.movedBy(stick().position())) || box.intersects(lower.movedBy(stick().position()));
+}
+
+void Scene06Mandi_Korek::cekKena() {
+    toolUsed = true;
+    Sprite& dirt = *earDirt[touchedItem];
+    if (dirt.tag() == kWiped)
+        wipe(dirt);
+    else
+        flick(dirt);
+}
+
+void Scene06Mandi_Korek::wipe(Sprite& dirt) {
+    rubSoundId.start();
+    if (strokeSpot(dirt, -75) && ++frame.doneCount == std::ssize(earDirt))
+        Selesai();
+}
+
+void Scene06Mandi_Korek::flick(Sprite& dirt) {
+    rubSoundId.stop();
+    KirwaAudio::playEffect("sfx/jump");
+    dirt.setTag(kSpotDone);
+    dirt.run(sequence(jumpBy(0.3F, {-150, -600}, 100, 1), fadeOut(0.5F)));
+    if (++frame.doneCount == std::ssize(earDirt))
+        after(*this, 1, [this] { Selesai(); });
+}
+
+void Scene06Mandi_Korek::Selesai() {
+    rubSoundId.stop();
+    frame.finish(stick());
+}
+
+} // namespace game

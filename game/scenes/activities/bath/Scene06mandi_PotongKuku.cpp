@@ -1,0 +1,114 @@
+#include "game/scenes/activities/bath/Scene06mandi_PotongKuku.h"
+
+#include "game/core/FrameSet.h"
+#include "game/scenes/activities/bath/Spots.h"
+#include "game/scenes/common/Screen.h"
+
+#include <fmt/core.h>
+
+#include <utility>
+
+namespace game {
+namespace {
+
+constexpr auto kScissors = "Scene06mandi_PotongKuku/PotongGuntingSprite_01.png";
+
+struct Nail {
+    Vec2 place;
+    /// How the scissors stand to cut it.
+    Vec2 scissors;
+    float turn;
+};
+
+/// The right hand from its thumb, then the left hand from its little finger.
+constexpr std::array kNails{
+    Nail{{560, 282}, {532, 416}, -10}, Nail{{636, 389}, {611, 523}, -10}, Nail{{748, 464}, {775, 595}, 10},
+    Nail{{883, 423}, {910, 560}, 10},  Nail{{971, 354}, {1021, 485}, 20}, Nail{{57, 353}, {5, 481}, -20},
+    Nail{{150, 421}, {121, 556}, -10}, Nail{{282, 465}, {256, 600}, -10}, Nail{{396, 393}, {443, 522}, 20},
+    Nail{{472, 279}, {523, 410}, 20},
+};
+
+constexpr int kHandZ = 1;
+constexpr int kCutTipZ = 2;
+constexpr int kHeldZ = 3;
+
+Action snipAnimation() {
+    return FrameSet(kScissors).animation({1, 2}, 0.2F);
+}
+
+} // namespace
+
+std::unique_ptr<Scene> Scene06mandi_PotongKuku::scene() {
+    return makeScene<Scene06mandi_PotongKuku>("Scene06mandi_PotongKuku");
+}
+
+Scene06mandi_PotongKuku::Scene06mandi_PotongKuku() {
+    addPicture(*this, "Scene06Mandi/MandiBG.png", centred(kMiddle));
+    scissors = addPicture(*this, kScissors, centred({197, 612}));
+    addPicture(*this, "Scene06mandi_PotongKuku/PotongTanganKanan.png", centred({766, 164}), kHandZ);
+    addPicture(*this, "Scene06mandi_PotongKuku/PotongTanganKiri.png", centred({265, 163}), kHandZ);
+    for (const Nail& nail : kNails) {
+        const std::string picture = fmt::format("Scene06mandi_PotongKuku/PotongKuku{}.png", nails.size() + 1);
+        nails.emplace_back(addPicture(*this, picture, centred(nail.place), kHandZ))->setTag(kSpotOpen);
+    }
+    frame.toolHome = scissors->position();
+    frame.open({.stampPosition = centred({148, 159}), .stampZ = kHandZ, .stampScale = 1});
+}
+
+bool Scene06mandi_PotongKuku::onTouchBegan(Vec2 point) {
+    if (frame.frozen)
+        return false;
+    frame.dragging = isTouched(*scissors, point);
+    if (frame.dragging)
+        scissors->setRotation(0);
+    return true;
+}
+
+void Scene06mandi_PotongKuku::onTouchMoved(Vec2 point) {
+    if (!frame.dragging)
+        return;
+    scissors->setZOrder(kHeldZ);
+    scissors->setPosition(point);
+}
+
+void Scene06mandi_PotongKuku::onTouchEnded(Vec2 /*point*/) {
+    if (!std::exchange(frame.dragging, false))
+        return;
+    if (const int nail = firstOpenSpot(nails, bladeArea()); nail >= 0)
+        cut(nail);
+    else
+        frame.sendBack(*scissors);
+}
+
+Rect Scene06mandi_PotongKuku::bladeArea() const {
+    const float width = scissors->size().width;
+    return Rect{-width / 2 + 60, -160, width - 120, 100}.movedBy(scissors->position());
+}
+
+void Scene06mandi_PotongKuku::cut(int index) {
+    const Nail& pose = kNails[index];
+    frame.frozen = true;
+    ++frame.doneCount;
+    KirwaAudio::playEffect("sfx/potongKuku");
+
+    scissors->setRotation(pose.turn);
+    scissors->setPosition(centred(pose.scissors));
+    scissors->setZOrder(kHandZ);
+    scissors->run(snipAnimation());
+    scissors->run(sequence(delay(0.5F), moveBy(0.1F, {0, 20}), call([this] { frame.unfreeze(); })));
+
+    Sprite& tip = *nails[index];
+    tip.setTag(kSpotDone);
+    tip.setZOrder(kCutTipZ);
+    tip.run(sequence(delay(0.6F), spawn(jumpBy(0.3F, {pose.turn, 0}, 50, 1), rotateTo(0.3F, pose.turn)),
+                     spawn(moveBy(1, {0, -300}), fadeOut(1)), call([this] { cekBenar(); })));
+}
+
+void Scene06mandi_PotongKuku::cekBenar() {
+    if (frame.doneCount < std::ssize(nails))
+        return;
+    frame.doneCount = 0;
+    frame.finishAtOnce();
+}
+
+} // namespace game

@@ -1,0 +1,87 @@
+#include "game/scenes/activities/bath/SideTaskFrame.h"
+
+#include "game/scenes/activities/bath/Scene06Mandi.h"
+#include "game/scenes/common/Leaving.h"
+#include "game/scenes/common/Screen.h"
+#include "game/scenes/shell/menu/SceneMenu.h"
+
+namespace game {
+
+SideTaskFrame::SideTaskFrame(Layer& layer) : layer_(layer), topBar(layer, [this] { ButtonHomeCallback(); }) {}
+
+void SideTaskFrame::open(const Values& values) {
+    stamp = addPicture(layer_, "StempelOK.png", values.stampPosition, values.stampZ);
+    stamp->setScale(values.stampScale);
+    stamp->setVisible(false);
+    if (values.counterCentred) {
+        topBar.counter.coinPanel->shift(-GlobalVar::relativeSize);
+        topBar.counter.coinLabel->shift(-GlobalVar::relativeSize);
+    }
+    topBar.applyBannerRule();
+    listenToInput(layer_);
+    playOpening(values.popInDelay);
+}
+
+void SideTaskFrame::playOpening(float popInDelay) {
+    KirwaAudio::playGameTheme(3);
+    frozen = true;
+    topBar.popIn(popInDelay);
+    afterOpening();
+}
+
+void SideTaskFrame::sendBack(Sprite& tool) {
+    KirwaAudio::playEffect("sfx/bendabalik");
+    frozen = true;
+    tool.run(sequence(moveTo(0.5F, toolHome), call([this] { unfreeze(); })));
+}
+
+void SideTaskFrame::finish(Sprite& tool) {
+    showStamp();
+    tool.run(sequence(moveTo(0.5F, toolHome), fadeOut(0.5F)));
+    layer_.run(sequence(delay(1), call([this] { unfreeze(); }), delay(0.5F), call([this] { playClosing(); })));
+}
+
+void SideTaskFrame::finishAtOnce() {
+    GlobalVar::layerCleanup(layer_);
+    showStamp();
+    after(layer_, 0.5F, [this] { playClosing(); });
+}
+
+void SideTaskFrame::showStamp() {
+    CustomVar::habisReqMandi = true;
+    frozen = true;
+    dragging = false;
+    KirwaAudio::playEffect("sfx/cap");
+    stamp->setVisible(true);
+    stamp->run(sequence(scaleTo(0.1F, 1.5F), scaleTo(0.1F, 0.5F), scaleTo(0.1F, 1), scaleTo(0.075F, 0.7F),
+                        scaleTo(0.075F, 1)));
+}
+
+void SideTaskFrame::onBackKey() {
+    nextScene = Exit::Bath;
+    playClosing();
+    playTouchSound();
+}
+
+void SideTaskFrame::ButtonHomeCallback() {
+    nextScene = Exit::Home;
+    playClosing();
+    playTouchSound();
+}
+
+void SideTaskFrame::playClosing() {
+    frozen = true;
+    closeActivity();
+    afterClosing();
+}
+
+void SideTaskFrame::afterClosing() {
+    stopScreen(layer_);
+    if (nextScene == Exit::Bath)
+        return leaveFor(Scene06Mandi::scene);
+    // The day is over, so no bath is waiting to go on with its towel.
+    CustomVar::habisReqMandi = false;
+    leaveWithMainTheme(SceneMenu::scene);
+}
+
+} // namespace game

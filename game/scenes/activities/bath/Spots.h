@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/core/Prelude.h"
+
+#include <span>
+
+// Foam, drops, dirt and nails are all pictures that a tool works on until they are done. A spot's tag says whether
+// there is work left on it, and for most its opacity says how much.
+namespace game {
+
+inline constexpr int kSpotDone = 0;
+inline constexpr int kSpotOpen = 1;
+/// The opacity of a spot that is all there.
+inline constexpr int kSpotFull = 225;
+
+/// Adds a spot that is open.
+Sprite* addSpot(Node& parent, const std::string& picture, Vec2 position, int opacity);
+
+/// The index of the first spot with work left that meets the area, or -1.
+int firstOpenSpot(std::span<Sprite* const> spots, const Rect& area);
+
+/// One stroke, which changes the spot's opacity. True when that leaves it gone or full, and so done.
+bool strokeSpot(Sprite& spot, int change);
+
+} // namespace game
