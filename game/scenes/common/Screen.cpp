@@ -81,6 +81,10 @@ void popIn(Node& node, float wait, float seconds, float scale) {
     node.run(sequence(delay(wait), backOut(scaleTo(seconds, scale))));
 }
 
+Action squeeze(float scale) {
+    return sequence(scaleTo(0.15F, scale), scaleTo(0.1F, 0.5F), scaleTo(0.075F, scale));
+}
+
 Action playSound(std::string name) {
     return call([name = std::move(name)] { KirwaAudio::playEffect(name); });
 }

@@ -53,6 +53,8 @@ bool isTouched(const Node& node, Vec2 point);
 
 /// Shrinks the node to nothing now, and lets it spring up after a wait.
 void popIn(Node& node, float wait = 0.2F, float seconds = 0.5F, float scale = 1);
+/// How a picture that is no menu button answers a tap: it shrinks and springs back to `scale`.
+Action squeeze(float scale = 1);
 /// A step that plays an effect once.
 Action playSound(std::string name);
 /// Does `step` after a wait, unless the node's actions are stopped first.

@@ -3,6 +3,7 @@
 #include "game/scenes/activities/bath/Scene06Mandi.h"
 #include "game/scenes/activities/bath/Spots.h"
 #include "game/scenes/common/Screen.h"
+#include "game/scenes/common/Turns.h"
 
 #include <algorithm>
 #include <utility>
@@ -35,18 +36,6 @@ Action showerAnimation() {
     return FrameSet("Scene06Mandi/MandiShowerAir_01.png").animation({1, 2, 3, {4, 18}}, 0.1F);
 }
 
-Action squeeze() {
-    return sequence(scaleTo(0.15F, 1), scaleTo(0.1F, 0.5F), scaleTo(0.075F, 1));
-}
-
-/// From 0 to `highest`, but never `last`.
-int randomOtherThan(int last, int highest) {
-    int drawn = last;
-    while (drawn == last)
-        drawn = GlobalVar::getRandom(0, highest);
-    return drawn;
-}
-
 } // namespace
 
 // The steps.
@@ -76,7 +65,7 @@ void Scene06Mandi::STATE4() {
     KirwaAudio::playEffect("sfx/balonKata");
     enter(Step::Request);
     frozen = true;
-    const int task = randomOtherThan(static_cast<int>(CustomVar::randomTerakhir), 2);
+    const int task = randomOtherThan(static_cast<int>(CustomVar::randomTerakhir), 0, 2);
     CustomVar::randomTerakhir = static_cast<BathTask>(task);
     KirwaRes::initSprite(*requestIcon, requestPicture[task]);
     popIn(*requestIcon, 0, 0.2F);
@@ -338,8 +327,8 @@ void Scene06Mandi::cekBasah() {
 void Scene06Mandi::animGelembung() {
     if (!bubbling)
         return;
-    lastBubbleSide = randomOtherThan(lastBubbleSide, 1);
-    lastBubbleSize = randomOtherThan(lastBubbleSize, 4);
+    lastBubbleSide = randomOtherThan(lastBubbleSide, 0, 1);
+    lastBubbleSize = randomOtherThan(lastBubbleSize, 0, 4);
     const float sway = lastBubbleSide == 0 ? -80 : 80;
     Sprite* bubble = addPicture(*this, "Scene06Mandi/GelembungSabun.png", bather.foam[rinsedFoam]->position());
     bubble->setOpacity(0);

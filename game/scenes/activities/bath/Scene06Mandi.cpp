@@ -5,6 +5,7 @@
 #include "game/scenes/activities/bath/Scene06Mandi_Korek.h"
 #include "game/scenes/activities/bath/Scene06mandi_PotongKuku.h"
 #include "game/scenes/activities/going_home/Scene07Pulang.h"
+#include "game/scenes/common/AdPieces.h"
 #include "game/scenes/common/Leaving.h"
 #include "game/scenes/common/Screen.h"
 #include "game/scenes/shell/menu/SceneMenu.h"
@@ -77,17 +78,12 @@ void Scene06Mandi::addWashingTools() {
 void Scene06Mandi::addNativeAd() {
     nativeAdBox = addLoosePicture(*background, "native_data/SceneMandi/SabunRinso.png", {346, 650});
     const Size box = nativeAdBox->size();
-    auto advertiserIcon = NativeAds::getAdvertiserIcon();
+    addAdIcon(*nativeAdBox, box.center() + Vec2{2.5F, -2.5F}, 104)->run(forever(blink(8, 1)));
 
     Label* title = addText(*nativeAdBox, NativeAds::getTitle(), 15, {100, 100}, kBlue, box.center() + Vec2{5, 0});
     title->setScale(0);
     title->run(forever(sequence(backOut(scaleTo(0.5F, 1)), delay(0.5F), jumpBy(2, {}, 10, 3), delay(0.5F),
                                 backIn(scaleTo(0.5F, 0)), delay(4))));
-
-    Sprite* icon = nativeAdBox->add(std::move(advertiserIcon));
-    icon->setScale(104 / icon->size().width);
-    icon->setPosition(box.center() + Vec2{2.5F, -2.5F});
-    icon->run(forever(blink(8, 1)));
 
     addLoosePicture(*nativeAdBox, "native_data/LabelAd3.png", {box.width - 25, box.height - 27});
     for (const auto& piece : nativeAdBox->children())

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "game/ads/NativeAds.h"
+#include "game/scenes/activities/bath/Scene06Mandi.h"
 #include "game/scenes/activities/nap/NapRequests.h"
 #include "game/scenes/activities/nappy/Scene05GantiPopok.h"
 #include "game/scenes/common/AdPieces.h"
@@ -106,10 +107,15 @@ void Scene04Tidur::playClosing() {
 void Scene04Tidur::afterClosing() {
     stopScreen(*this);
     CustomVar::openScene = false;
-    if (nextScene == Exit::Home)
-        leaveWithMainTheme(SceneMenu::scene);
-    else if (nextScene == Exit::NappyChange)
-        leaveFor(Scene05GantiPopok::scene);
+    switch (nextScene) {
+    case Exit::Home:
+        return leaveWithMainTheme(SceneMenu::scene);
+    case Exit::Bath:
+        CustomVar::idxCharaMandi = 0;
+        return leaveWithInterstitial(Scene06Mandi::scene);
+    case Exit::NappyChange:
+        return leaveFor(Scene05GantiPopok::scene);
+    }
 }
 
 } // namespace game

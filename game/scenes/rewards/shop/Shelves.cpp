@@ -41,10 +41,6 @@ constexpr int kBoxZ = 2;
 constexpr int kOpenTabZ = 3;
 constexpr int kArrowZ = 6;
 
-Action squeeze() {
-    return sequence(scaleTo(0.15F, 1), scaleTo(0.1F, 0.5F), scaleTo(0.075F, 1));
-}
-
 } // namespace
 
 Shelves::Shelves(Layer& layer)

@@ -1,6 +1,7 @@
 #include "game/scenes/rewards/wheel/SceneWheelofFortune.h"
 
 #include "game/scenes/common/Leaving.h"
+#include "game/scenes/common/Turns.h"
 #include "game/scenes/shell/menu/SceneMenu.h"
 
 namespace game {
@@ -10,13 +11,6 @@ constexpr auto kGearSound = "sfx/gearwheel1";
 constexpr float kSlowGearAfter = 12;
 constexpr float kSettleSeconds = 1;
 constexpr float kVerdictAfter = 1;
-
-int anySegmentBut(int last) {
-    int segment = last;
-    while (segment == last)
-        segment = GlobalVar::getRandom(0, Wheel::kSegments - 1);
-    return segment;
-}
 
 } // namespace
 
@@ -66,7 +60,7 @@ void SceneWheelofFortune::onTouchEnded(Vec2 /*point*/) {
 
 void SceneWheelofFortune::startWheel() {
     canRoll = false;
-    CustomVar::randomHadiahTerakhir = anySegmentBut(CustomVar::randomHadiahTerakhir);
+    CustomVar::randomHadiahTerakhir = randomOtherThan(CustomVar::randomHadiahTerakhir, 0, Wheel::kSegments - 1);
     CustomVar::saveWheelSegment();
     wheel.spinTo(CustomVar::randomHadiahTerakhir, [this] { stopWheelStopper(); });
     after(*this, kSlowGearAfter, [this] { playGearPelan(); });

@@ -10,10 +10,6 @@ namespace {
 constexpr int kIcons = 3;
 constexpr float kIconScale = 1.12F;
 
-Action squeeze(float scale) {
-    return sequence(scaleTo(0.15F, scale), scaleTo(0.1F, 0.5F), scaleTo(0.075F, scale));
-}
-
 } // namespace
 
 MoreGamesButton::MoreGamesButton(Layer& layer)

@@ -244,7 +244,7 @@ TEST_P(BathAd, TheSoapBoxOrElseTheBannerWhichPushesTheToolsDown) {
     ASSERT_TRUE(soapBaby(*this) && shampooBaby(*this) && rinseBaby(*this));
     step(1);
     tap(at(235, 580));
-    EXPECT_THAT(java->takeCalls(), IsEmpty()) << "the balloon is in front of the box";
+    EXPECT_THAT(java->takeCalls(), Not(Contains(HasSubstr("openOtherApp(")))) << "the balloon is in front of the box";
 }
 
 INSTANTIATE_TEST_SUITE_P(InIndonesia, BathAd, Bool());
