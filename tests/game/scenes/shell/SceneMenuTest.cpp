@@ -65,6 +65,36 @@ TEST(SceneMenu, LearnsTheCountryAndAsksForAnInterstitialFromItsSecondOpeningOn) 
     EXPECT_THAT(game.java->takeCalls(), Contains(HasSubstr("showInterstitial")));
 }
 
+TEST(SceneMenu, EachButtonLeadsToItsScreenEvenWhileItPopsIn) {
+    struct Way {
+        const char* button;
+        const char* screen;
+    };
+    TestGame game;
+    for (const Way way : {Way{"ButtonPlay", "Scene01Resepsionis"}, Way{"ButtonPrize", "SceneWheelofFortune"},
+                          Way{"ButtonShop", "SceneStore"}}) {
+        game.open(SceneMenu::scene);
+        ASSERT_TRUE(game.stepUntil([&] { return game.sees(way.button); }));
+        game.sounds();
+        game.tapOn(way.button);
+        EXPECT_THAT(game.sounds(), Contains("sfx/touch.ogg"));
+        EXPECT_TRUE(game.stepUntilScene(way.screen, 1)) << way.screen;
+    }
+}
+
+TEST(SceneMenu, TheNoticeCoversTheToysAndItsBoxLeadsToTheWheelEvenOverPlay) {
+    TestGame game;
+    game.open(SceneMenu::scene);
+    ASSERT_TRUE(game.stepUntil([&] { return game.sees("Kado"); }));
+    game.sounds();
+    game.tapOn("BonekaTeddy");
+    EXPECT_THAT(game.sounds(), IsEmpty());
+
+    game.tapOn("ButtonPlay");
+    EXPECT_TRUE(game.stepUntilScene("SceneWheelofFortune", 1));
+    EXPECT_EQ(game.engine().audio().playingMusic(), kTheme);
+}
+
 TEST(SceneMenu, TheLanguageButtonReloadsEverythingInTheOtherLanguage) {
     TestGame game;
     openQuietMenu(game);
