@@ -1,4 +1,7 @@
+#include "game/scenes/activities/bath/Scene06Mandi.h"
 #include "game/scenes/activities/going_home/Scene07Pulang.h"
+#include "game/scenes/activities/nap/Scene04Tidur.h"
+#include "game/scenes/activities/playroom/Scene02Bermain.h"
 #include "game/scenes/activities/reception/Scene01Resepsionis.h"
 #include "game/scenes/shell/menu/SceneMenu.h"
 #include "tests/support/players/Reception.h"
@@ -41,6 +44,7 @@ class ShoppingTrip : public testing::TestWithParam<Trip> {};
 TEST_P(ShoppingTrip, PutsTheItemInItsRoom) {
     const Trip& trip = GetParam();
     TestGame game;
+    CustomVar::idxCharaMandi = 0;
     const auto roomShowsIt = [&] {
         game.open(trip.room);
         game.step(2);
@@ -52,11 +56,15 @@ TEST_P(ShoppingTrip, PutsTheItemInItsRoom) {
     game.shot("room");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , ShoppingTrip,
-    testing::Values(Trip{"ChairInTheMorning", "IconEquip11.png", Scene01Resepsionis::scene, "Kursi2.png"},
-                    Trip{"ChairInTheEvening", "IconEquip12.png", Scene07Pulang::scene, "Kursi3.png"}),
-    testing::PrintToStringParamName());
+constexpr Trip kTrips[]{
+    {"Toy", "IconToys6.png", Scene02Bermain::scene, "ToyPurchasedRobot"},
+    {"Carpet", "IconEquip2.png", Scene02Bermain::scene, "Karpet2.png"},
+    {"Bathtub", "IconEquip6.png", Scene06Mandi::scene, "MandiBakMandi3.png"},
+    {"Cradle", "IconEquip8.png", Scene04Tidur::scene, "Keranjang2.png"},
+    {"ChairInTheMorning", "IconEquip11.png", Scene01Resepsionis::scene, "Kursi2.png"},
+    {"ChairInTheEvening", "IconEquip12.png", Scene07Pulang::scene, "Kursi3.png"},
+};
+INSTANTIATE_TEST_SUITE_P(, ShoppingTrip, testing::ValuesIn(kTrips), testing::PrintToStringParamName());
 
 TEST(ShoppingForRooms, BringsMoreBabies) {
     TestGame game;
