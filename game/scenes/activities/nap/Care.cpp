@@ -6,8 +6,6 @@
 #include "game/scenes/activities/nap/Scene04Tidur.h"
 #include "game/scenes/common/Screen.h"
 
-#include <fmt/core.h>
-
 #include <utility>
 
 namespace game {

@@ -133,8 +133,6 @@ Sprite* Scene05GantiPopok::carried() const {
 void Scene05GantiPopok::onTouchMoved(Vec2 point) {
     if (!dragging)
         return;
-    if (Sprite* thing = carried())
-        thing->setPosition(point);
     switch (state) {
     case Step::OpenTabs:
         pullTabOpen(point);
@@ -148,13 +146,16 @@ void Scene05GantiPopok::onTouchMoved(Vec2 point) {
             rollUpNappy();
         break;
     case Step::Bin:
-        holdNappyOverBin();
+        dirtyNappy->setPosition(point);
+        bin->setFrame(dirtyNappy->boundingBox().intersects(bin->boundingBox()) ? binOpen : binClosed);
         break;
     case Step::Powder:
+        powder->setPosition(point);
         if (meetsPowderPatch(*powder))
             powderBaby();
         break;
     case Step::CleanNappy:
+        cleanNappy->setPosition(point);
         if (meetsPowderPatch(*cleanNappy))
             layCleanNappy();
         break;
@@ -232,10 +233,6 @@ void Scene05GantiPopok::rollUpNappy() {
         unfreeze();
         STATE4();
     });
-}
-
-void Scene05GantiPopok::holdNappyOverBin() {
-    bin->setFrame(dirtyNappy->boundingBox().intersects(bin->boundingBox()) ? binOpen : binClosed);
 }
 
 void Scene05GantiPopok::dropNappyInBin() {

@@ -64,7 +64,6 @@ private:
     void pullTabOpen(Vec2 point);
     void foldFrontDown();
     void rollUpNappy();
-    void holdNappyOverBin();
     void dropNappyInBin();
     void powderBaby();
     void layCleanNappy();

@@ -91,10 +91,8 @@ TEST(NappyChange, TabsOpenOutwardsInEitherOrderAndOnlyTheLeftOneEndsTheCries) {
 TEST(NappyChange, TheMessIsTakenOffOnceHoweverFastTheFingerIs) {
     TestGame game;
     ASSERT_TRUE(openAtStep(game, 3));
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    for (int attempt = 0; attempt < 12; ++attempt)
         game.drag(game.at(520, 150), game.at(520, 40), 1);
-        game.step(0.05);
-    }
     game.step(1);
     EXPECT_THAT(game.sounds(), ElementsAre("sfx/ambil_itunya_popok.ogg"));
     EXPECT_FALSE(game.sees("PopokBuka"));
