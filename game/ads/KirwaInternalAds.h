@@ -8,10 +8,14 @@
 namespace game {
 
 /// The maker's ads for its own apps. At launch it fetches the feed of ad units and their pictures, and after any
-/// failure it fetches them all again. Everything here runs on the game thread.
+/// failure it fetches them all again. It shows them in a side panel and in an exit dialog. Everything here runs on the
+/// game thread.
 class KirwaInternalAds {
 public:
     enum UnitType : int { kIconUnit, kExitUnit };
+
+    /// Where the side panel lines up its icon ads.
+    enum class SideMode { Column, TopRow, BottomRow };
 
     struct AdsStruct {
         int id = 0;
@@ -42,6 +46,21 @@ public:
     static std::string getAdDescriptionID() { return _descriptionID; }
     static std::string getAdDescriptionEN() { return _descriptionEN; }
 
+    /// Adds the side panel: the more-games button, the web shop's button and, if all their pictures have arrived by
+    /// now, the icon ads.
+    static void addSideAds(Layer& layer, Vec2 shopPosition, int zOrder, SideMode mode);
+    static void setSideAdsVisible(Layer& layer, bool visible);
+
+    /// The exit unit of the language in use.
+    static int exitAdId();
+    /// Opens the exit dialog. Ask `isAdLoaded` first.
+    static void showExitAds(Layer& layer, MenuItem::Callback onClose, std::unique_ptr<Sprite> panel,
+                            const std::string& closeButton);
+    static void showExitAds(Layer& layer, MenuItem::Callback onClose, const std::string& panel,
+                            const std::string& closeButton);
+    /// Sends the open dialog away, if there is one. Its `onClose` runs, with `isShowingExitAds` already clear.
+    static void hideExitAds(Layer& layer);
+
     /// The units of the last feed, in its order.
     static inline std::vector<AdsStruct> adsVector;
     static inline bool isShowingExitAds = false;
@@ -66,6 +85,29 @@ private:
     static void onAdImageSaved(int slot);
     static void onAdImageError(int slot);
     static void registerImpression(int id);
+
+    /// A child of `layer` whose children are placed in screen coordinates.
+    static Layer& addScreenLayer(Layer& layer, const char* name, int zOrder);
+    /// 1, or less for a picture from the server that is larger than the room for it.
+    static float scaleToFit(const Node& picture, Size room);
+
+    static Button& addMoreGamesButton(Layer& layer, Menu& menu, SideMode mode, float scale);
+    static void showMoreGamesIcon(Sprite& icon, int number);
+    static void showMoreGamesIcon1(Sprite& icon) { showMoreGamesIcon(icon, 1); }
+    static void showMoreGamesIcon2(Sprite& icon) { showMoreGamesIcon(icon, 2); }
+    static void showMoreGamesIcon3(Sprite& icon) { showMoreGamesIcon(icon, 3); }
+    static void addShopButton(Layer& layer, Menu& menu, Vec2 position);
+    /// These two turn an item of the shop window from a shirt into a book, or back.
+    static void swapShopItemA(Sprite& item);
+    static void swapShopItemB(Sprite& item);
+    /// Each button is tagged with its unit's id.
+    static std::vector<Button*> addIconAds(Menu& menu, const std::vector<int>& ids, float scale);
+
+    static void onMoreGamesButton(Layer& layer);
+    static void onShopButton(Layer& layer);
+    static void onIconAdButton(MenuItem& button);
+    static void onExitAdButton(MenuItem& button);
+    static void onExitButton(MenuItem& button);
 
     static inline std::array<std::unique_ptr<Downloader>, kSlots> _downloader;
     static inline std::array<bool, kSlots> _isDownloading{};

@@ -76,11 +76,6 @@ bool isTouched(const Node& node, Vec2 point) {
     return node.isVisible() && node.boundingBox().contains(point);
 }
 
-void popIn(Node& node, float wait, float seconds, float scale) {
-    node.setScale(0);
-    node.run(sequence(delay(wait), backOut(scaleTo(seconds, scale))));
-}
-
 Action squeeze(float scale) {
     return sequence(scaleTo(0.15F, scale), scaleTo(0.1F, 0.5F), scaleTo(0.075F, scale));
 }

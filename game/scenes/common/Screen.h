@@ -4,6 +4,7 @@
 #include "game/core/GlobalVar.h"
 #include "game/core/KirwaAudio.h"
 #include "game/core/KirwaRes.h"
+#include "game/core/PopIn.h"
 #include "game/platform/KirwaAnalytics.h"
 
 // The small steps that every screen is built from.
@@ -51,8 +52,6 @@ void playTouchSound();
 /// The node is shown and its box holds the point.
 bool isTouched(const Node& node, Vec2 point);
 
-/// Shrinks the node to nothing now, and lets it spring up after a wait.
-void popIn(Node& node, float wait = 0.2F, float seconds = 0.5F, float scale = 1);
 /// How a picture that is no menu button answers a tap: it shrinks and springs back to `scale`.
 Action squeeze(float scale = 1);
 /// A step that plays an effect once.

@@ -1,29 +1,12 @@
 #include "game/scenes/rewards/shop/SceneStore.h"
 
-#include "engine/scene/Particles.h"
 #include "game/ads/NativeAds.h"
 #include "game/scenes/common/Leaving.h"
 #include "game/scenes/common/Screen.h"
+#include "game/scenes/rewards/StarBurst.h"
 #include "game/scenes/shell/menu/SceneMenu.h"
 
 namespace game {
-namespace {
-
-constexpr int kBurstZ = 5;
-
-ParticleSettings starBurst() {
-    ParticleSettings settings = ParticleSettings::explosion();
-    settings.duration = 0.2F;
-    settings.speed.value = 150.5F;
-    settings.life.value = 0.002F;
-    settings.additive = true;
-    settings.startColor = {.value = {3.5F, 3.5F, 3.5F, 3}, .variance = {3.5F, 3.5F, 3.5F, 3}};
-    settings.endColor = {.value = {3.1F, 3.1F, 3.1F, 3.2F}, .variance = {3.1F, 3.1F, 3.1F, 3.2F}};
-    settings.total = 50;
-    return settings;
-}
-
-} // namespace
 
 std::unique_ptr<Scene> SceneStore::scene() {
     return makeScene<SceneStore>("SceneStore");
@@ -128,10 +111,7 @@ void SceneStore::ButtonYesCallback() {
 }
 
 void SceneStore::animSudahBeli() {
-    KirwaAudio::playEffect("sfx/star");
-    Particles* burst = add(std::make_unique<Particles>(starBurst()), kBurstZ);
-    KirwaRes::setParticleTexture(*burst, 0, "Bintang.png");
-    burst->setPosition(shelves.placeOf(selectedItem));
+    burstStars(*this, shelves.placeOf(selectedItem));
 }
 
 void SceneStore::onKeyPressed(Key /*key*/) {

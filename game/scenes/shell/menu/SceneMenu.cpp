@@ -1,10 +1,14 @@
 #include "game/scenes/shell/menu/SceneMenu.h"
 
+#include "game/ads/AdMark.h"
+#include "game/ads/KirwaInternalAds.h"
 #include "game/ads/NativeAds.h"
 #include "game/platform/KirwaAds.h"
 #include "game/scenes/activities/reception/Scene01Resepsionis.h"
 #include "game/scenes/common/Leaving.h"
 #include "game/scenes/common/Screen.h"
+#include "game/scenes/rewards/SceneMember.h"
+#include "game/scenes/rewards/ScenePersetujuan.h"
 #include "game/scenes/rewards/shop/SceneStore.h"
 #include "game/scenes/rewards/wheel/SceneWheelofFortune.h"
 #include "game/scenes/shell/SceneExit.h"
@@ -56,6 +60,8 @@ SceneMenu::SceneMenu() {
                   }),
                   20);
     listenToInput(*this);
+    KirwaInternalAds::addSideAds(*this, {GlobalVar::winSize.width - 45, GlobalVar::winSize.height - 155}, 5,
+                                 KirwaInternalAds::SideMode::Column);
     playOpening();
 }
 
@@ -72,8 +78,7 @@ void SceneMenu::addButtons() {
     languageButton_ =
         button(inLanguage("SceneMenu/ButtonLang_ID.png"), leftAnchored(kLanguagePlace), &SceneMenu::ButtonLangCallback);
 
-    auto adMark = KirwaRes::createSprite("native_data/LabelAd2.png", KirwaRes::Source::PlainFile);
-    GlobalVar::addChildNodeToButton(std::move(adMark), *shopButton_, false, 0, 32);
+    addAdMark(*shopButton_, {0, 32});
 }
 
 void SceneMenu::addToggles() {
@@ -135,7 +140,11 @@ void SceneMenu::afterClosing() {
     stopScreen(*this);
     switch (nextScene) {
     case Exit::Members:
+        leaveFor(SceneMember::scene);
+        break;
     case Exit::ForParents:
+        leaveFor(ScenePersetujuan::scene);
+        break;
     case Exit::MoreGames:
         break;
     case Exit::Play:
@@ -201,6 +210,38 @@ void SceneMenu::openMoreGames() {
     playTouchSound();
     nextScene = Exit::MoreGames;
     moreGames_.press([this] { playClosing(); });
+}
+
+void SceneMenu::onKeyPressed(Key key) {
+    if (key != Key::Back)
+        return;
+    if (!buttonMenu->isEnabled())
+        closeExitDialog();
+    else if (KirwaInternalAds::isAdLoaded(KirwaInternalAds::exitAdId()))
+        openExitDialog();
+}
+
+void SceneMenu::openExitDialog() {
+    frozen = true;
+    buttonMenu->setEnabled(false);
+    playTouchSound();
+    KirwaInternalAds::setSideAdsVisible(*this, false);
+    KirwaInternalAds::showExitAds(
+        *this, [this](MenuItem&) { closeExitDialog(); }, "BoxDialog.png", "ButtonClose1.png");
+    after(*this, 0.5F, [this] { unfreeze(); });
+}
+
+void SceneMenu::closeExitDialog() {
+    if (!KirwaInternalAds::isShowingExitAds)
+        return;
+    playTouchSound();
+    KirwaInternalAds::setSideAdsVisible(*this, true);
+    KirwaInternalAds::hideExitAds(*this);
+    frozen = true;
+    after(*this, 0.5F, [this] {
+        unfreeze();
+        buttonMenu->setEnabled(true);
+    });
 }
 
 } // namespace game

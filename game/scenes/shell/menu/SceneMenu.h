@@ -42,6 +42,10 @@ private:
     bool onTouchBegan(Vec2 point) override;
     void openMoreGames();
 
+    void onKeyPressed(Key key) override;
+    void openExitDialog();
+    void closeExitDialog();
+
     bool frozen = false;
     Exit nextScene = Exit::Members;
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/scenes/common/TopBar.h"
+
+#include <array>
+
+namespace game {
+
+/// The member gallery: the four babies with their names and likes. A tap on one sets off a burst of stars.
+class SceneMember final : public Layer {
+public:
+    static std::unique_ptr<Scene> scene();
+    SceneMember();
+
+private:
+    enum class Exit { Menu };
+
+    void addMembers();
+
+    void playOpening();
+    void afterOpening() { unfreeze(); }
+    void unfreeze() { frozen = false; }
+    void playClosing();
+    void afterClosing();
+
+    void ButtonHomeCallback();
+    bool onTouchBegan(Vec2 point) override;
+    void onKeyPressed(Key key) override;
+
+    bool frozen = false;
+    Exit nextScene = Exit::Menu;
+    TopBar topBar{*this, [this] { ButtonHomeCallback(); }, {.menu = 1, .counter = 20}};
+    std::array<Sprite*, 4> memberPicture{};
+};
+
+} // namespace game

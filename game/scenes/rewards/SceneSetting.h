@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/core/Prelude.h"
+
+namespace game {
+
+/// The parents' area behind the gate: links to the maker, an offer of stickers and the game's version. Every link opens
+/// outside the game, and the screen stays.
+class SceneSetting final : public Layer {
+public:
+    static std::unique_ptr<Scene> scene();
+    SceneSetting();
+
+private:
+    enum class Exit { Menu };
+
+    void addLinks();
+    void addStickerOffer();
+    void addVersion(const Sprite& panel);
+
+    void playOpening();
+    void afterOpening() { unfreeze(); }
+    void unfreeze() { frozen = false; }
+    void playClosing();
+    void afterClosing();
+
+    void ButtonHomeCallback();
+    static void ButtonRateCallback();
+    static void ButtonMailCallback();
+    static void ButtonMoreCallback();
+    static void ButtonFBCallback();
+    static void ButtonTwitterCallback();
+    static void ButtonWebCallback();
+    static void ButtonGetStickerCallback();
+
+    bool onTouchBegan(Vec2 /*point*/) override { return !frozen; }
+    void onKeyPressed(Key key) override;
+
+    bool frozen = false;
+    Exit nextScene = Exit::Menu;
+    Menu* const buttonMenu = add(std::make_unique<Menu>(), 1);
+    Sprite* linkBar_ = nullptr;
+    std::vector<Button*> links_;
+    Sprite* stickerText_ = nullptr;
+    Button* stickerButton_ = nullptr;
+};
+
+} // namespace game
