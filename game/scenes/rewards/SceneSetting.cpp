@@ -6,6 +6,8 @@
 #include "game/scenes/common/Screen.h"
 #include "game/scenes/shell/menu/SceneMenu.h"
 
+#include <fmt/core.h>
+
 namespace game {
 namespace {
 
@@ -71,7 +73,7 @@ void SceneSetting::addStickerOffer() {
 
 void SceneSetting::addVersion(const Sprite& panel) {
     const TextStyle style{.font = kFont, .size = 20, .align = Align::Right, .outline = 3};
-    Label* version = add(std::make_unique<Label>("v" + GlobalVar::jniGetVersion(), style));
+    Label* version = add(std::make_unique<Label>(fmt::format("v{}", GlobalVar::jniGetVersion()), style));
     version->setAnchor({1, 0.5F});
     version->setPosition({GlobalVar::winSize.width - 20, panel.size().height - 30});
 }
