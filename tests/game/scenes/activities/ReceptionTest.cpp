@@ -1,6 +1,7 @@
 #include "tests/support/players/Reception.h"
 
 #include "game/ads/NativeAds.h"
+#include "game/platform/KirwaAds.h"
 #include "game/scenes/activities/reception/Scene01Resepsionis.h"
 #include "game/scenes/shell/menu/SceneMenu.h"
 #include "tests/support/players/Coins.h"
@@ -78,6 +79,24 @@ TEST(Reception, IsReachedByTheMenusPlayAndLeftByTheBackKeyUntilTheLastCoin) {
     game.back();
     EXPECT_TRUE(game.stepUntilScene("SceneMenu"));
     EXPECT_EQ(game.savedCoins(), 5);
+}
+
+TEST(Reception, PlayLeadsToThePlayRoomAfterAnInterstitial) {
+    TestGame game;
+    game.open(Scene01Resepsionis::scene);
+    KirwaAds::showInterstitial(false); // The first request of a run, which the menu makes, shows nothing.
+    ASSERT_TRUE(playReception(game));
+    EXPECT_THAT(game.java->takeCalls(), Contains(HasSubstr("Interstitial")));
+    EXPECT_TRUE(game.stepUntilScene("Scene02Bermain"));
+}
+
+TEST(Reception, TheBackKeyActsAsPlayFromTheLastCoinOn) {
+    TestGame game;
+    game.open(Scene01Resepsionis::scene);
+    ASSERT_TRUE(seatBabies(game) && collectCoins(game, 2));
+    ASSERT_FALSE(game.sees("Panel1"));
+    game.back();
+    EXPECT_TRUE(game.stepUntilScene("Scene02Bermain"));
 }
 
 TEST(Reception, OnlyTheMotherWhoHasArrivedGivesUpHerBaby) {
