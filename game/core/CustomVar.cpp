@@ -95,7 +95,8 @@ void CustomVar::saveWheelSegment() {
 }
 
 int CustomVar::getGiftCycle() {
-    return readWithin("COUNT_GIFT", 0, 0, 3);
+    // Leaves room to count one more day.
+    return std::min(store().getInt("COUNT_GIFT", 0), std::numeric_limits<int>::max() - 1);
 }
 
 void CustomVar::setGiftCycle(int place) {

@@ -120,7 +120,7 @@ public:
     static std::optional<int> itemInUse(ShopItemGroup group);
     static void loadWheelSegment();
     static void saveWheelSegment();
-    /// The place in the cycle of days between gifts, 0 to 3.
+    /// The place in the cycle of days between gifts, 0 to 3. Any other number is a day without one.
     static int getGiftCycle();
     static void setGiftCycle(int place);
 

@@ -44,7 +44,7 @@ TEST_F(Core, SavedValuesAreBroughtIntoRangeAndSumsSaturate) {
     EXPECT_EQ(CustomVar::itemInUse(kChairs), 0) << "an absent key leaves the item as it is";
     EXPECT_EQ(CustomVar::getJumlahUnlock(ActivityNumber::PlayRoom), 7);
     EXPECT_EQ(CustomVar::getJumlahUnlock(ActivityNumber::Nap), 9);
-    EXPECT_EQ(CustomVar::getGiftCycle(), 3);
+    EXPECT_EQ(CustomVar::getGiftCycle(), INT_MAX - 1);
     EXPECT_EQ(CustomVar::randomHadiahTerakhir, 7);
 
     store().setInt("jumlahKoin", -5);

@@ -26,7 +26,8 @@ void NappyHint::showPull(Vec2 from, float distance) {
 }
 
 void NappyHint::showWayToBin() {
-    loop({570, 82}, sequence(delay(0.5F), moveTo(0.5F, centred({336, 112})), delay(0.5F)));
+    // The bin keeps to the left edge, so the end of the way does too.
+    loop({570, 82}, sequence(delay(0.5F), moveTo(0.5F, leftAnchored({336, 112})), delay(0.5F)));
 }
 
 void NappyHint::showBringingToBaby(Vec2 beside) {

@@ -11,7 +11,8 @@ namespace game {
 namespace {
 
 constexpr Vec2 kDoorSpot{513, 784};
-constexpr Vec2 waitingSpot{280, 654};
+/// Low enough for her head to be on screen.
+constexpr Vec2 waitingSpot{280, 558};
 /// Where the sling lies in each mother's picture, by `CharaIndex`.
 constexpr std::array<Vec2, kMostBabies> wrapSpots{{{95, 205}, {118, 205}, {93, 205}, {110, 212}}};
 constexpr Vec2 kBabyInWrap{-3, 40};

@@ -112,7 +112,7 @@ TEST(Reception, OnlyTheMotherWhoHasArrivedGivesUpHerBaby) {
     EXPECT_THAT(game.findAll("CharaMomi").back().picture, StartsWith(motherOf(0))) << "the nearer one is in front";
     game.step(20);
     EXPECT_THAT(game.findAll("CharaMomi"), SizeIs(2));
-    EXPECT_THAT(game.placeOf(motherOf(1)), IsAt(280, 654));
+    EXPECT_THAT(game.placeOf(motherOf(1)), IsAt(280, 558));
     game.drag(game.placeOf(motherOf(1)), game.at(844, 398));
     EXPECT_FALSE(findSeatedBaby(game, CustomVar::randomChara[1]));
 }
