@@ -90,6 +90,9 @@ void MainLoop::handle(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
         touch({Moved, window_.mouseToDesign(event.motion.x, event.motion.y), kMouse});
         break;
+    case SDL_MOUSEWHEEL:
+        engine_.wheel(window_.mouseToDesign(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+        break;
     case SDL_FINGERDOWN:
         finger(Began);
         break;

@@ -52,6 +52,29 @@ std::optional<std::string> hostOf(std::string_view url) {
     return lowerCase(partOf(parsed, CURLUPART_HOST));
 }
 
+bool isOnDomain(std::string_view url, std::string_view domain) {
+    const auto host = hostOf(url);
+    return host && !domain.empty() && ('.' + *host).ends_with('.' + lowerCase(std::string(domain)));
+}
+
+std::optional<std::string> resolveUrl(std::string_view base, std::string_view reference) {
+    constexpr auto kBlank = " \t\r\n";
+    reference.remove_prefix(std::min(reference.find_first_not_of(kBlank), reference.size()));
+    reference = reference.substr(0, reference.find_last_not_of(kBlank) + 1);
+    // The parser would take a bare fragment for the name of another page, and drop an empty one.
+    const std::string page = withoutFragment(reference);
+    const ParsedUrl parsed = parse(withoutFragment(base));
+    if (!parsed || (!page.empty() && curl_url_set(parsed.get(), CURLUPART_URL, page.c_str(),
+                                                  CURLU_URLENCODE | CURLU_ALLOW_SPACE) != CURLUE_OK))
+        return std::nullopt;
+    const std::string url = partOf(parsed, CURLUPART_URL).append(reference.substr(page.size()));
+    return isWebAddress(url) ? std::optional(url) : std::nullopt;
+}
+
+std::string withoutFragment(std::string_view url) {
+    return std::string(url.substr(0, url.find('#')));
+}
+
 std::string loggable(std::string_view url) {
     const ParsedUrl parsed = parse(url);
     if (!parsed)

@@ -129,6 +129,8 @@ protected:
     virtual bool onTouchBegan(Vec2 /*point*/) { return true; }
     virtual void onTouchMoved(Vec2 /*point*/) {}
     virtual void onTouchEnded(Vec2 /*point*/) {}
+    /// Offered like a touch, and true claims it. Notches away from the user count as positive.
+    virtual bool onWheel(Vec2 /*point*/, float /*notches*/) { return false; }
     virtual void onKeyPressed(Key /*key*/) {}
     virtual void onKeyReleased(Key /*key*/) {}
 

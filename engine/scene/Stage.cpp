@@ -123,6 +123,12 @@ void Stage::cancelTouch() {
         touch({Touch::Phase::Cancelled, {}, finger_->id});
 }
 
+void Stage::wheel(Vec2 point, float notches) {
+    for (Node* node : listeners(&Node::listensToTouches_))
+        if (node->onWheel(point, notches))
+            break;
+}
+
 void Stage::key(Key key, bool pressed) {
     for (Node* node : listeners(&Node::listensToKeys_))
         if (node->listensToKeys_)

@@ -34,6 +34,8 @@ public:
     void touch(const Touch& touch);
     /// Ends the touch that is down, if any.
     void cancelTouch();
+    /// The mouse wheel has turned, with the pointer at `point`.
+    void wheel(Vec2 point, float notches);
     void key(Key key, bool pressed);
 
     /// Stops a node and keeps it until the next frame, because its own code may still be running.

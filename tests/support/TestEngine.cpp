@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 namespace support {
 namespace {
@@ -57,6 +58,16 @@ bool TestEngine::stepUntil(const std::function<bool()>& done, double mostSeconds
     for (const double end = now_ + mostSeconds; !done(); step(engine_->frameInterval()))
         if (now_ >= end)
             return false;
+    return true;
+}
+
+bool TestEngine::waitUntil(const std::function<bool()>& done) {
+    using namespace std::chrono_literals;
+    for (const auto end = std::chrono::steady_clock::now() + 90s; !done(); std::this_thread::sleep_for(5ms)) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        step(engine_->frameInterval());
+    }
     return true;
 }
 

@@ -36,6 +36,8 @@ public:
     bool stepUntil(const std::function<bool()>& done, double mostSeconds = 30);
     /// Until that screen runs and its fade has ended.
     bool stepUntilScene(std::string_view name, double mostSeconds = 30);
+    /// Steps slowly, for what the network or another process does in real time. False after a minute and a half.
+    bool waitUntil(const std::function<bool()>& done);
     /// Seconds stepped so far.
     double now() const { return now_; }
 

@@ -21,6 +21,7 @@ private:
     bool onTouchBegan(Vec2 point) override { return note("down", point); }
     void onTouchMoved(Vec2 point) override { note("move", point); }
     void onTouchEnded(Vec2 point) override { note("up", point); }
+    bool onWheel(Vec2 point, float notches) override { return note(notches > 0 ? "away" : "towards", point); }
     void onKeyPressed(Key /*key*/) override { heard += "back "; }
 
     bool note(const std::string& what, Vec2 point) {

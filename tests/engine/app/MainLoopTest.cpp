@@ -41,15 +41,16 @@ struct MainLoopTest : testing::Test, TestStage, Application {
     MainLoop loop{engine(), static_cast<Window&>(engine().display()), *this};
 };
 
-TEST_F(MainLoopTest, MouseFingerAndEscapeArriveInDesignUnitsWithOneMoveAFrame) {
+TEST_F(MainLoopTest, MouseWheelFingerAndEscapeArriveInDesignUnitsWithOneMoveAFrame) {
     send({mouse(SDL_MOUSEMOTION, 1, 1), mouse(SDL_MOUSEBUTTONDOWN, 10, 290), mouse(SDL_MOUSEMOTION, 20, 280),
           mouse(SDL_MOUSEMOTION, 30, 270)});
     send({mouse(SDL_MOUSEBUTTONUP, 30, 270),
+          {.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = -1, .mouseX = 40, .mouseY = 250}},
           {.tfinger = {.type = SDL_FINGERDOWN, .x = 0.5F, .y = 0.1F}},
           {.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}},
           {.key = {.type = SDL_KEYDOWN, .repeat = 1, .keysym = {.sym = SDLK_ESCAPE}}},
           window(SDL_WINDOWEVENT_MINIMIZED)});
-    EXPECT_EQ(layer->heard, "down 10,10 move 30,30 up 30,30 down 200,270 back up 200,270 ");
+    EXPECT_EQ(layer->heard, "down 10,10 move 30,30 up 30,30 towards 40,50 down 200,270 back up 200,270 ");
 }
 
 TEST_F(MainLoopTest, AMouseDraggedOutOfTheWindowMovesNoFurtherThanItsEdge) {

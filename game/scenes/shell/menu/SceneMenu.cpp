@@ -8,6 +8,7 @@
 #include "game/scenes/common/Leaving.h"
 #include "game/scenes/common/Screen.h"
 #include "game/scenes/rewards/SceneMember.h"
+#include "game/scenes/rewards/SceneMore.h"
 #include "game/scenes/rewards/ScenePersetujuan.h"
 #include "game/scenes/rewards/shop/SceneStore.h"
 #include "game/scenes/rewards/wheel/SceneWheelofFortune.h"
@@ -146,6 +147,7 @@ void SceneMenu::afterClosing() {
         leaveFor(ScenePersetujuan::scene);
         break;
     case Exit::MoreGames:
+        leaveFor(SceneMore::scene, 0.25F);
         break;
     case Exit::Play:
         leaveFor(Scene01Resepsionis::scene);

@@ -1,0 +1,59 @@
+#include "game/scenes/rewards/SceneTokoKirwa.h"
+
+#include "engine/net/Url.h"
+#include "game/platform/Settings.h"
+#include "game/scenes/common/Leaving.h"
+#include "game/scenes/common/Screen.h"
+
+namespace game {
+
+std::unique_ptr<Scene> SceneTokoKirwa::scene() {
+    return makeScene<SceneTokoKirwa>("SceneTokoKirwa", kNoTag);
+}
+
+SceneTokoKirwa::SceneTokoKirwa()
+    : pageUrl(settings().webStoreServer + "/" + GlobalVar::jniGetPackageName() + "/android"),
+      frame_(*this, pageUrl,
+             {.close = [this](MenuItem& item) { buttonCloseCallback(&item); },
+              .reload = [this](MenuItem& item) { buttonRefreshCallback(&item); },
+              .shouldStart = std::bind_front(&SceneTokoKirwa::onWebViewShouldStartLoading, this),
+              .didFinish = std::bind_front(&SceneTokoKirwa::onWebViewDidFinishLoading, this),
+              .didFail = std::bind_front(&SceneTokoKirwa::onWebViewDidFailLoading, this)}) {
+    const char* header = WebFrame::isEnglish() ? "internal/store/EN_HeaderStore.png" : "internal/store/HeaderStore.png";
+    frame_.addHeader(KirwaRes::createSprite(header, KirwaRes::Source::PlainFile));
+    auto spinner = KirwaRes::createSprite("internal/store/LoadingSpin.png", KirwaRes::Source::PlainFile);
+    spinner->setColor({128, 128, 128});
+    frame_.addSpinner(std::move(spinner), std::bind_front(&SceneTokoKirwa::loader, this));
+}
+
+void SceneTokoKirwa::buttonCloseCallback(MenuItem* /*item*/) {
+    if (frame_.beginClosing())
+        finish();
+}
+
+void SceneTokoKirwa::buttonRefreshCallback(MenuItem* /*item*/) {
+    playTouchSound();
+    frame_.webView->removeFromParent();
+    leaveFor(scene, 0);
+}
+
+void SceneTokoKirwa::onKeyPressed(Key /*key*/) {
+    if (frame_.webView->canGoBack())
+        frame_.webView->goBack();
+    else
+        buttonCloseCallback(nullptr);
+}
+
+bool SceneTokoKirwa::onWebViewShouldStartLoading(WebView& view, const std::string& address) {
+    if (isOnDomain(address, settings().makerDomain)) {
+        frame_.showSpinner();
+        return true;
+    }
+    GlobalVar::jniShowUrl(address);
+    // A link of the store that redirects elsewhere has hidden the page already.
+    if (view.hasPage())
+        frame_.showPage();
+    return false;
+}
+
+} // namespace game

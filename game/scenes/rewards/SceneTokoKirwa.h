@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/scenes/rewards/WebFrame.h"
+
+namespace game {
+
+/// The maker's web store (toko: shop). Its own pages stay inside the view, and any other opens outside the game.
+class SceneTokoKirwa final : public Layer {
+public:
+    static std::unique_ptr<Scene> scene();
+    SceneTokoKirwa();
+
+private:
+    void buttonCloseCallback(MenuItem* item);
+    void buttonRefreshCallback(MenuItem* item);
+    void onKeyPressed(Key key) override;
+
+    bool onWebViewShouldStartLoading(WebView& view, const std::string& address);
+    void onWebViewDidFinishLoading(WebView& /*view*/, const std::string& /*address*/) { frame_.showPage(); }
+    void onWebViewDidFailLoading(WebView& /*view*/, const std::string& /*address*/) { frame_.showFailure(); }
+    void loader(float /*dt*/) { frame_.turnSpinner(); }
+    void finish() { WebFrame::finish(); }
+
+    std::string pageUrl;
+    WebFrame frame_;
+};
+
+} // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/web/WebView.h"
+#include "game/core/GlobalVar.h"
+
+namespace game {
+
+/// What the two web-page screens share: the header with its two buttons, the view, and the spinner that stands in for
+/// a page until it is there.
+class WebFrame {
+public:
+    /// What a screen does of its own. The first two get the pressed button.
+    struct Handlers {
+        MenuItem::Callback close;
+        MenuItem::Callback reload;
+        std::function<bool(WebView&, const std::string&)> shouldStart;
+        std::function<void(WebView&, const std::string&)> didFinish;
+        std::function<void(WebView&, const std::string&)> didFail;
+    };
+
+    /// Adds the backdrop and the buttons, and starts loading `pageUrl`.
+    WebFrame(Layer& screen, const std::string& pageUrl, Handlers handlers);
+
+    /// Goes by the copy of the language that the screens before have made.
+    static bool isEnglish() { return GlobalVar::language == LanguageId::English; }
+
+    void addHeader(std::unique_ptr<Sprite> header);
+    /// Also starts the timer that calls `tick` with its interval.
+    void addSpinner(std::unique_ptr<Sprite> spinner, std::function<void(float)> tick);
+    void turnSpinner();
+
+    void showSpinner();
+    void showPage();
+    void showFailure();
+
+    /// The first steps of closing. False when they have been taken already.
+    bool beginClosing();
+    /// Returns to the main menu.
+    static void finish();
+
+    WebView* webView = nullptr;
+
+private:
+    void addButtons(MenuItem::Callback close, MenuItem::Callback reload);
+
+    Layer& screen_;
+    Menu* menu_ = nullptr;
+    Sprite* loadingSpinner = nullptr;
+};
+
+} // namespace game
