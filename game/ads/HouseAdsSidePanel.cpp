@@ -3,6 +3,8 @@
 #include "game/core/KirwaAudio.h"
 #include "game/core/PopIn.h"
 #include "game/scenes/common/Leaving.h"
+#include "game/scenes/rewards/SceneMore.h"
+#include "game/scenes/rewards/SceneTokoKirwa.h"
 
 #include <algorithm>
 
@@ -92,6 +94,12 @@ void layOutRow(const std::vector<Button*>& icons, const Button& moreGames, Node&
     Node& end = *strip.add(std::make_unique<GradientLayer>(stripColor(kStripOpacity), stripColor(0)));
     end.setSize({kRowEndWidth * scale, height});
     end.setPosition({right, 0});
+}
+
+void leaveForWebPage(Layer& layer, SceneMaker page) {
+    stopScreen(layer);
+    KirwaAudio::playEffect("sfx/touch");
+    leaveFor(page, WebFrame::kFadeSeconds);
 }
 
 } // namespace
@@ -210,12 +218,12 @@ void KirwaInternalAds::onIconAdButton(MenuItem& button) {
     openAd(button.tag());
 }
 
-void KirwaInternalAds::onMoreGamesButton(Layer& /*layer*/) {
-    KirwaAudio::playEffect("sfx/touch");
+void KirwaInternalAds::onMoreGamesButton(Layer& layer) {
+    leaveForWebPage(layer, SceneMore::scene);
 }
 
-void KirwaInternalAds::onShopButton(Layer& /*layer*/) {
-    KirwaAudio::playEffect("sfx/touch");
+void KirwaInternalAds::onShopButton(Layer& layer) {
+    leaveForWebPage(layer, SceneTokoKirwa::scene);
 }
 
 } // namespace game

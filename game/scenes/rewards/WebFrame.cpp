@@ -23,7 +23,6 @@ constexpr int kSpinnerZ = 10;
 
 constexpr float kSpinnerInterval = 0.075F;
 constexpr float kSpinnerStep = 30;
-constexpr float kFadeSeconds = 0.25F;
 
 } // namespace
 

@@ -9,6 +9,9 @@ namespace game {
 /// a page until it is there.
 class WebFrame {
 public:
+    /// Into a web page and out of it.
+    static constexpr float kFadeSeconds = 0.25F;
+
     /// What a screen does of its own. The first two get the pressed button.
     struct Handlers {
         MenuItem::Callback close;

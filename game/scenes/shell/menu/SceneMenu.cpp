@@ -147,7 +147,7 @@ void SceneMenu::afterClosing() {
         leaveFor(ScenePersetujuan::scene);
         break;
     case Exit::MoreGames:
-        leaveFor(SceneMore::scene, 0.25F);
+        leaveFor(SceneMore::scene, WebFrame::kFadeSeconds);
         break;
     case Exit::Play:
         leaveFor(Scene01Resepsionis::scene);

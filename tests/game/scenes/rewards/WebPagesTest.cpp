@@ -1,6 +1,7 @@
 #include "game/platform/Settings.h"
 #include "game/scenes/rewards/SceneMore.h"
 #include "game/scenes/rewards/SceneTokoKirwa.h"
+#include "game/scenes/shell/menu/SceneMenu.h"
 #include "tests/support/OnlineGame.h"
 
 #include <gmock/gmock.h>
@@ -101,9 +102,13 @@ TEST(StorePage, TheMakersPagesStayInsideAndTheBackKeyWalksThemBeforeItCloses) {
 
 struct WebScreen : testing::TestWithParam<std::string> {};
 
-TEST_P(WebScreen, WithNoServerSetItSaysSoAndCanBeReloadedAndClosed) {
+TEST_P(WebScreen, OpensFromTheSidePanelAndWithNoServerSetFailsReloadsAndCloses) {
     OnlineGame game;
-    game.open(GetParam() == "Brand" ? SceneMore::scene : SceneTokoKirwa::scene);
+    const bool brand = GetParam() == "Brand";
+    game.open(SceneMenu::scene);
+    game.step(1);
+    game.tapOn(brand ? "PanelMoreGames" : "PanelToko.png");
+    ASSERT_TRUE(game.stepUntilScene(brand ? "SceneMore" : "SceneTokoKirwa", 0.3));
     for (const auto button : {"ButtonReload", "ButtonClose"}) {
         game.step(0.5);
         EXPECT_TRUE(game.sees("Connection Failed"));
