@@ -24,6 +24,13 @@ std::unique_ptr<Display> makeDisplay(const TestEngine::Device& device) {
     return window;
 }
 
+std::unique_ptr<Speaker> makeSpeaker(const TestEngine::Device& device) {
+    if (!device.sounding)
+        return std::make_unique<Speaker>();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    return Speaker::open();
+}
+
 } // namespace
 
 TestEngine::TestEngine(const Device& device) {
@@ -39,7 +46,7 @@ TestEngine::TestEngine(const Device& device) {
                        .seed = device.seed,
                        .font = "fonts/Dimbo.ttf",
                        .openOutside = [this](const std::string& url) { openedUrls.push_back(url); }},
-        makeDisplay(device), std::make_unique<Speaker>());
+        makeDisplay(device), makeSpeaker(device));
     if (!device.realTime)
         engine_->step(0);
 }
@@ -50,8 +57,11 @@ TestEngine::~TestEngine() {
 }
 
 void TestEngine::step(double seconds) {
-    engine_->step(seconds);
-    now_ += std::round(seconds / engine_->frameInterval()) * engine_->frameInterval();
+    const double interval = engine_->frameInterval();
+    const double frames = std::round(seconds / interval);
+    for (auto left = std::llround(frames); left > 0; --left)
+        carryOut(Work::Frame, [&] { engine_->step(interval); });
+    now_ += frames * interval;
 }
 
 bool TestEngine::stepUntil(const std::function<bool()>& done, double mostSeconds) {
@@ -73,6 +83,14 @@ bool TestEngine::waitUntil(const std::function<bool()>& done) {
 
 bool TestEngine::stepUntilScene(std::string_view name, double mostSeconds) {
     return stepUntil([&] { return scene() == name && !engine_->stage().isChangingScene(); }, mostSeconds);
+}
+
+void TestEngine::touch(const Touch& touch) {
+    carryOut(Work::Input, [&] { engine_->touch(touch); });
+}
+
+void TestEngine::back() {
+    carryOut(Work::Input, [&] { engine_->key(Key::Back); });
 }
 
 void TestEngine::tap(Vec2 point) {

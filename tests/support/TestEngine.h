@@ -18,13 +18,15 @@ public:
         std::uint32_t seed = 1;
         /// Really draws, into a window that nobody sees. Also on whenever ZELVORIN_SHOTS is set.
         bool drawing = false;
+        /// Really decodes and mixes its sounds, for a device that nobody hears.
+        bool sounding = false;
         /// Leaves time to the clock, for a test that runs the main loop.
         bool realTime = false;
     };
 
     TestEngine() : TestEngine(Device{}) {}
     explicit TestEngine(const Device& device);
-    ~TestEngine();
+    virtual ~TestEngine();
 
     Engine& engine() { return *engine_; }
     Store& store() { return engine_->store(); }
@@ -41,10 +43,11 @@ public:
     /// Seconds stepped so far.
     double now() const { return now_; }
 
-    void down(Vec2 point) { engine_->touch({Touch::Phase::Began, point}); }
-    void move(Vec2 point) { engine_->touch({Touch::Phase::Moved, point}); }
-    void up(Vec2 point) { engine_->touch({Touch::Phase::Ended, point}); }
-    void back() { engine_->key(Key::Back); }
+    void touch(const Touch& touch);
+    void down(Vec2 point) { touch({Touch::Phase::Began, point}); }
+    void move(Vec2 point) { touch({Touch::Phase::Moved, point}); }
+    void up(Vec2 point) { touch({Touch::Phase::Ended, point}); }
+    void back();
     void tap(Vec2 point);
     /// Taps the middle of what `find` finds. Fails the test when that is nothing.
     void tapOn(std::string_view name);
@@ -74,6 +77,11 @@ public:
 
     /// The addresses handed to the browser.
     std::vector<std::string> openedUrls;
+
+protected:
+    enum class Work { Input, Frame };
+    /// Every piece of input and every frame goes through here, so that a benchmark can time it.
+    virtual void carryOut(Work /*kind*/, const std::function<void()>& work) { work(); }
 
 private:
     TempFolder folder_;

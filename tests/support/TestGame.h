@@ -19,6 +19,7 @@ public:
         Size screen{1366, 768};
         std::uint32_t seed = 1;
         bool drawing = false;
+        bool sounding = false;
     };
 
     TestGame() : TestGame(Setup{}) {}
