@@ -1,6 +1,7 @@
 // What the engine itself costs. Each comparison takes turns frame by frame, so that a busy machine slows both sides
 // alike.
 
+#include "bench/Finish.h"
 #include "bench/Stopwatch.h"
 #include "engine/actions/Actions.h"
 #include "engine/app/Engine.h"
@@ -86,24 +87,18 @@ void ReferenceFrame(benchmark::State& state) {
     }
     engine.stage().runScene(std::move(scene));
 
-    // Without a pixel read back, the offscreen driver would draw nothing.
-    const auto finish = [renderer] {
-        const SDL_Rect corner{0, 0, 1, 1};
-        std::uint32_t pixel = 0;
-        SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
-    };
     Stopwatch bareTime;
     Stopwatch engineTime;
     for ([[maybe_unused]] auto round : state) {
         bareTime.time([&] {
             bare.draw();
             SDL_RenderPresent(renderer);
-            finish();
+            finishDrawing(renderer);
         });
         engineTime.time([&] {
             engine.frame();
             engine.draw();
-            finish();
+            finishDrawing(renderer);
         });
     }
     state.counters = {{"bare_ms", bareTime.percentile(50)},

@@ -6,14 +6,18 @@
 
 namespace bench {
 
+double millisecondsOf(auto work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 /// Times something again and again, in milliseconds.
 class Stopwatch {
 public:
-    void time(auto work) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        laps_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
+    void time(auto work) { add(millisecondsOf(work)); }
+    void add(double milliseconds) { laps_.push_back(milliseconds); }
+    std::size_t laps() const { return laps_.size(); }
 
     /// 50 is the median and 100 the slowest.
     double percentile(double percent) {

@@ -8,7 +8,8 @@ namespace support {
 
 using namespace game;
 
-TestGame::TestGame(const Setup& setup) : TestEngine({setup.screen, setup.seed, setup.drawing, setup.sounding}), setup(setup) {
+TestGame::TestGame(const Setup& setup)
+    : TestEngine({setup.screen, setup.seed, setup.drawing, setup.sounding}), setup(setup) {
     // Only what differs from a fresh installation is written, so that the defaults are tested too.
     if (setup.babies != Setup{}.babies)
         CustomVar::saveBabyCount(setup.babies);
