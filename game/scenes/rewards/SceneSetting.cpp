@@ -8,6 +8,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -21,6 +23,11 @@ Vec2 halfCentred(Vec2 place) {
     return place + Vec2{GlobalVar::relativeSize.x / 2, 0};
 }
 
+/// On a screen narrower than the layout, the links come so far left that Home has to give way.
+Vec2 homePlace() {
+    return {std::min(75.0F, rightAnchored({115, 0}).x), 705};
+}
+
 } // namespace
 
 std::unique_ptr<Scene> SceneSetting::scene() {
@@ -31,7 +38,7 @@ SceneSetting::SceneSetting() {
     GlobalVar::language = CustomVar::getBahasa();
     addPicture(*this, "BG.png", centred(kMiddle));
     const Sprite* panel = addPicture(*this, "SceneSetting/PanelSettings.png", centred({512, 314}));
-    addButton(*buttonMenu, "ButtonHome1.png", leftAnchored({75, 705}), [this] { ButtonHomeCallback(); });
+    addButton(*buttonMenu, "ButtonHome1.png", homePlace(), [this] { ButtonHomeCallback(); });
     addLinks();
     addStickerOffer();
     addVersion(*panel);

@@ -145,11 +145,12 @@ TEST(Links, EachOpensOutsideAndTheScreenStays) {
     EXPECT_TRUE(game.stepUntilScene("SceneMenu"));
 }
 
-TEST(Links, CaptionsAndTheVersionKeepClearOfEachOther) {
-    TestGame game({.screen = {1024, 768}});
+TEST(Links, NothingOverlapsOnANarrowScreen) {
+    TestGame game({.screen = {1280, 1024}});
     game.open(SceneSetting::scene);
     game.step(2);
     game.shot("narrow");
+    EXPECT_LT(game.find("ButtonHome").value().box.right(), game.find("ButtonRate").value().box.x);
     Rect previous;
     for (const std::string& text : std::vector<std::string>{"Rate Us", "Email Us", "Our Apps", "Our Facebook",
                                                             "Our Twitter", "Our Website", "v" + Engine::version()}) {
