@@ -7,6 +7,8 @@ namespace {
 
 constexpr HttpOptions kPageOptions{.followRedirects = false, .sizeLimit = 2 << 20};
 constexpr HttpOptions kResourceOptions{.timeLimit = std::chrono::seconds(10), .sizeLimit = 2 << 20};
+/// For all resources together. Handing more than this to the renderer would hold up the frames.
+constexpr std::size_t kMostResourceBytes = 16 << 20;
 /// Enough for a page, its style sheets, the sheets that those import, and their pictures.
 constexpr int kMostRounds = 4;
 
@@ -42,7 +44,8 @@ void PageLoad::fetchResources(const std::vector<std::string>& urls) {
     for (const std::string& url : urls) {
         const auto arrive = [this, url](HttpResponse response) {
             --awaited_;
-            order_.resources.push_back({url, std::move(response.body)});
+            resourceBytes_ += response.body.size();
+            order_.resources.push_back({url, resourceBytes_ <= kMostResourceBytes ? std::move(response.body) : ""});
         };
         ++awaited_;
         requests_.push_back(Engine::get().http().get(url, arrive, kResourceOptions));

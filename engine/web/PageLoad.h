@@ -33,6 +33,7 @@ private:
     std::vector<HttpClient::Request> requests_;
     int awaited_ = 0;
     int rounds_ = 0;
+    std::size_t resourceBytes_ = 0;
     std::unique_ptr<Rendering> rendering_;
 };
 
