@@ -290,7 +290,8 @@ void Scene06Mandi::stopWater() {
 
 void Scene06Mandi::aimShower(Vec2 point) {
     const Vec2 held = point + kShowerFromFinger;
-    shower->setPosition({held.x, std::min(held.y, kHighestShower)});
+    // It stays where it is let go, so its head must not be left beyond the right edge.
+    shower->setPosition({std::min(held.x, GlobalVar::winSize.width), std::min(held.y, kHighestShower)});
     const Rect spray = sprayArea();
     if (const int touched = firstOpenSpot(bather.foam, spray); touched >= 0) {
         rinsedFoam = touched;

@@ -152,6 +152,15 @@ TEST_F(Bath, ShowerRunsWhileHeldStaysWhereItIsLeftAndRinsesWhatItsWaterFallsOn) 
     EXPECT_THAT(placeOf(kShower), IsAt(rest));
 }
 
+TEST_F(Bath, AShowerLeftAtTheEdgeKeepsItsHeadInReach) {
+    openBath();
+    ASSERT_TRUE(soapBaby(*this) && shampooBaby(*this));
+    drag(placeOf(kShower) + Vec2{0, 290}, {setup.screen.width, 0});
+    shot("corner");
+    down({setup.screen.width - 50, 20});
+    EXPECT_THAT(loops(), ElementsAre("sfx/air3.ogg"));
+}
+
 TEST_F(Bath, TowelFliesBackUntilItHasTouchedADrop) {
     openAtTheTowel();
     EXPECT_EQ(opacitiesOf("Basah"), std::vector(7, 225));
