@@ -156,7 +156,6 @@ TEST_F(Bath, AShowerLeftAtTheEdgeKeepsItsHeadInReach) {
     openBath();
     ASSERT_TRUE(soapBaby(*this) && shampooBaby(*this));
     drag(placeOf(kShower) + Vec2{0, 290}, {setup.screen.width, 0});
-    shot("corner");
     down({setup.screen.width - 50, 20});
     EXPECT_THAT(loops(), ElementsAre("sfx/air3.ogg"));
 }
