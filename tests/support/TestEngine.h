@@ -4,10 +4,15 @@
 #include "tests/support/TempFolder.h"
 
 #include <atomic>
+#include <cmath>
 
 namespace support {
 
 using namespace engine;
+
+inline float distance(Vec2 from, Vec2 to) {
+    return std::hypot(to.x - from.x, to.y - from.y);
+}
 
 /// An engine for one test, with a writable folder of its own and a silent speaker, driven by the console's operations.
 /// It looks at screens as a player does. Any error in the log, such as a missing picture or sound, fails the test.

@@ -34,4 +34,10 @@ Sprite* addTruckAd(Layer& layer, Vec2 position, std::string title, float titleHe
     return truck;
 }
 
+void openAdAt(Vec2 point, std::initializer_list<Node*> placements) {
+    for (Node* placement : placements)
+        if (isTouched(*placement, point))
+            NativeAds::TextAdsClickCallback(*placement);
+}
+
 } // namespace game

@@ -15,13 +15,15 @@ MilkBottle::MilkBottle(Layer& layer, int draggedZOrder)
 bool MilkBottle::grabAt(Vec2 point) const {
     if (!isTouched(*bottleButton, point))
         return false;
+    // It may still be flying back from a miss, and would then vanish from the hand.
+    draggedBottle->stopAllActions();
     draggedBottle->setPosition(point);
     draggedBottle->setVisible(true);
     return true;
 }
 
 void MilkBottle::flyBack(const Action& onArrival) const {
-    KirwaAudio::playEffect("sfx/bendabalik");
+    playMissSound();
     draggedBottle->run(sequence(moveTo(0.5F, bottleButton->position()), onArrival));
 }
 

@@ -43,7 +43,7 @@ ResultDialog::ResultDialog(Layer& layer, Menu& buttonMenu, ActivityDialog dialog
       playButton(
           addButton(buttonMenu, "SceneDialogAktifitas/ButtonPlay1.png", centred({512, 872}), std::move(onPlay))) {
     addFigures();
-    // Out of sight they are also out of reach of a finger that is dragged past the edge of the window.
+    // Parked, the Play button must not be within reach of a touch that lies past the edge of the screen.
     resultPanel->setVisible(false);
     playButton->setVisible(false);
 }

@@ -1,5 +1,7 @@
 #include "game/scenes/common/Screen.h"
 
+#include <algorithm>
+
 namespace game {
 
 void listenToInput(Layer& layer) {
@@ -72,12 +74,27 @@ void playTouchSound() {
     KirwaAudio::playEffect("sfx/touch");
 }
 
+void playMissSound() {
+    KirwaAudio::playEffect("sfx/bendabalik");
+}
+
 bool isTouched(const Node& node, Vec2 point) {
     return node.isVisible() && node.boundingBox().contains(point);
 }
 
+void keepWithin(Node& node, Vec2 lowerLeft, Vec2 upperRight) {
+    const Vec2 place = node.position();
+    const Vec2 kept{std::clamp(place.x, lowerLeft.x, upperRight.x), std::clamp(place.y, lowerLeft.y, upperRight.y)};
+    if (kept != place)
+        node.setPosition(kept);
+}
+
 Action squeeze(float scale) {
     return sequence(scaleTo(0.15F, scale), scaleTo(0.1F, 0.5F), scaleTo(0.075F, scale));
+}
+
+Action hop(float seconds, float height) {
+    return jumpBy(seconds, {}, height, 1);
 }
 
 Action playSound(std::string name) {

@@ -48,12 +48,18 @@ std::unique_ptr<Button> makeButton(const std::string& normal, std::function<void
 Button* addButton(Menu& menu, const std::string& normal, Vec2 position, std::function<void()> onPress);
 /// What every button press sounds like. A button that leaves plays it last, after the closing has stopped all effects.
 void playTouchSound();
+/// What it sounds like when something is let go in the wrong place and goes back.
+void playMissSound();
 
 /// The node is shown and its box holds the point.
 bool isTouched(const Node& node, Vec2 point);
+/// Moves the node to the nearest place between two corners.
+void keepWithin(Node& node, Vec2 lowerLeft, Vec2 upperRight);
 
 /// How a picture that is no menu button answers a tap: it shrinks and springs back to `scale`.
 Action squeeze(float scale = 1);
+/// One jump on the spot.
+Action hop(float seconds, float height);
 /// A step that plays an effect once.
 Action playSound(std::string name);
 /// Does `step` after a wait, unless the node's actions are stopped first.

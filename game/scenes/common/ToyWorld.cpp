@@ -3,8 +3,6 @@
 #include "engine/app/Engine.h"
 #include "game/core/VisibleRect.h"
 
-#include <algorithm>
-
 namespace game {
 namespace {
 
@@ -54,13 +52,6 @@ ToyWorld::Shape ToyWorld::addShape(cpShape* shape, double bounceAndGrip) {
 void ToyWorld::advance(int steps) {
     for (int step = 0; step < steps; ++step)
         cpSpaceStep(space.get(), Engine::get().frameInterval() / steps);
-}
-
-void keepWithin(Node& node, Vec2 lowerLeft, Vec2 upperRight) {
-    const Vec2 place = node.position();
-    const Vec2 kept{std::clamp(place.x, lowerLeft.x, upperRight.x), std::clamp(place.y, lowerLeft.y, upperRight.y)};
-    if (kept != place)
-        node.setPosition(kept);
 }
 
 } // namespace game

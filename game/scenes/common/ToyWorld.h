@@ -44,7 +44,4 @@ private:
     Handle<cpSpace, cpSpaceFree> space;
 };
 
-/// Moves the node to the nearest place between two corners.
-void keepWithin(Node& node, Vec2 lowerLeft, Vec2 upperRight);
-
 } // namespace game

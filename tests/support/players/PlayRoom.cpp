@@ -3,7 +3,6 @@
 #include "tests/support/players/Coins.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace support {
 
@@ -13,10 +12,8 @@ std::optional<Sight> waitForThirstyBaby(TestGame& game) {
     game.step(0.25);
     // The balloon's tail points down and to the right.
     const Vec2 pointedAt = game.placeOf("BalonKata") + Vec2{80, -135};
-    return std::ranges::min(game.findAll("Chara"), {}, [&](const Sight& baby) {
-        const Vec2 offset = baby.box.center() - pointedAt;
-        return std::hypot(offset.x, offset.y);
-    });
+    return std::ranges::min(game.findAll("Chara"), {},
+                            [&](const Sight& baby) { return distance(baby.box.center(), pointedAt); });
 }
 
 bool giveMilk(TestGame& game) {

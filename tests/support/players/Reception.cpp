@@ -4,8 +4,6 @@
 
 #include <fmt/core.h>
 
-#include <cmath>
-
 namespace support {
 namespace {
 
@@ -15,11 +13,9 @@ Vec2 desk() {
 
 std::optional<game::CharaIndex> motherAtDesk(TestGame& game) {
     for (game::CharaIndex baby = 0; baby < game::kMostBabies; ++baby)
-        if (const auto mother = game.find(fmt::format("CharaMomi{}_", baby + 1))) {
-            const Vec2 offset = mother->box.center() - desk();
-            if (std::hypot(offset.x, offset.y) < 0.5F)
-                return baby;
-        }
+        if (const auto mother = game.find(fmt::format("CharaMomi{}_", baby + 1));
+            mother && distance(mother->box.center(), desk()) < 0.5F)
+            return baby;
     return std::nullopt;
 }
 

@@ -156,7 +156,7 @@ void Scene06Mandi::onTouchEnded(Vec2 /*point*/) {
     const bool staysWhereItIs = state == Step::Shower || (state == Step::Towel && toolHit);
     if (staysWhereItIs)
         return;
-    KirwaAudio::playEffect("sfx/bendabalik");
+    playMissSound();
     returnTool();
 }
 

@@ -30,7 +30,7 @@ void SideTaskFrame::playOpening(float popInDelay) {
 }
 
 void SideTaskFrame::sendBack(Sprite& tool) {
-    KirwaAudio::playEffect("sfx/bendabalik");
+    playMissSound();
     frozen = true;
     tool.run(sequence(moveTo(0.5F, toolHome), call([this] { unfreeze(); })));
 }

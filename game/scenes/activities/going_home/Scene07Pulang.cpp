@@ -109,7 +109,7 @@ void Scene07Pulang::handOver() {
 }
 
 void Scene07Pulang::returnToChair() {
-    KirwaAudio::playEffect("sfx/bendabalik");
+    playMissSound();
     frozen = true;
     seatBabies[draggedSlot]->run(sequence(moveTo(0.5F, centred(ReceptionRoom::seatSpots[draggedSlot])), call([this] {
                                               unfreeze();
@@ -154,19 +154,11 @@ void Scene07Pulang::onKeyPressed(Key /*key*/) {
         gift.ButtonClaimCallback();
         playTouchSound();
     } else {
-        leaveBy(resultShown ? Exit::NewDay : Exit::Home);
+        resultShown ? ButtonRestartCallback() : ButtonHomeCallback();
     }
 }
 
-void Scene07Pulang::ButtonHomeCallback() {
-    leaveBy(Exit::Home);
-}
-
-void Scene07Pulang::ButtonRestartCallback() {
-    leaveBy(Exit::NewDay);
-}
-
-void Scene07Pulang::leaveBy(Exit exit) {
+void Scene07Pulang::leave(Exit exit) {
     if (gift.giftWaiting)
         return;
     nextScene = exit;

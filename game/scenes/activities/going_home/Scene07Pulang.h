@@ -40,9 +40,10 @@ private:
     void onCoinArrived(bool last);
     void result();
 
-    void ButtonHomeCallback();
-    void ButtonRestartCallback();
-    void leaveBy(Exit exit);
+    void ButtonHomeCallback() { leave(Exit::Home); }
+    void ButtonRestartCallback() { leave(Exit::NewDay); }
+    /// Refused while a gift waits.
+    void leave(Exit exit);
     void playClosing();
     void afterClosing();
 

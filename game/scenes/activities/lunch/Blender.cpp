@@ -135,8 +135,8 @@ void Blender::stopMixing() {
 void Blender::carryJar(Vec2 point) {
     for (Sprite* picture : {blenderJar, pouringJar}) {
         const Vec2 half = picture->size().center();
-        picture->setPosition({std::clamp(point.x, half.x, GlobalVar::winSize.width - half.x),
-                              std::clamp(point.y, half.y, GlobalVar::winSize.height - half.y)});
+        picture->setPosition(point);
+        keepWithin(*picture, half, Vec2{GlobalVar::winSize.width, GlobalVar::winSize.height} - half);
         picture->setZOrder(3);
     }
 }

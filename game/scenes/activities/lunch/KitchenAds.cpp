@@ -10,7 +10,7 @@ namespace {
 
 constexpr auto kShelf = "native_data/SceneMakanSiang/Rak.png";
 constexpr auto kAdMark = "native_data/LabelAd3.png";
-constexpr float kIconWidth = 0.55F * 104;
+constexpr float kIconWidth = 0.55F * kAdIconWidth;
 constexpr Size kJarTitleBox{65, 300};
 
 } // namespace
@@ -47,9 +47,7 @@ void KitchenAds::applyBannerRule(const TopBar& topBar) const {
 }
 
 void KitchenAds::touch(Vec2 point) const {
-    for (Sprite* ad : {truckAd, jarAd})
-        if (isTouched(*ad, point))
-            NativeAds::TextAdsClickCallback(*ad);
+    openAdAt(point, {truckAd, jarAd});
 }
 
 } // namespace game

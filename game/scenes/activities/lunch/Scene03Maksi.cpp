@@ -8,11 +8,6 @@
 #include <utility>
 
 namespace game {
-namespace {
-
-constexpr auto kMissSound = "sfx/bendabalik";
-
-} // namespace
 
 std::unique_ptr<Scene> Scene03Maksi::scene() {
     return makeScene<Scene03Maksi>("Scene03Maksi");
@@ -176,7 +171,7 @@ void Scene03Maksi::pressBlenderButton() {
 void Scene03Maksi::dropTray() {
     frozen = true;
     if (!blender.catches(vegetables.tray(selected).boundingBox())) {
-        KirwaAudio::playEffect(kMissSound);
+        playMissSound();
         vegetables.returnTray(selected, dragStart, thenUnfreeze());
         return;
     }
@@ -198,7 +193,7 @@ void Scene03Maksi::dropJar() {
     } else if (stepCount == 0) {
         // Between two bowls the jar just stays where it is let go.
         frozen = true;
-        KirwaAudio::playEffect(kMissSound);
+        playMissSound();
         blender.returnJar(dragStart, thenUnfreeze());
     }
 }
@@ -206,7 +201,7 @@ void Scene03Maksi::dropJar() {
 void Scene03Maksi::dropSpoon(Vec2 point) {
     frozen = true;
     if (!diners.takesSpoonful(selected, point)) {
-        KirwaAudio::playEffect(kMissSound);
+        playMissSound();
         diners.returnSpoon(selected, thenUnfreeze());
         return;
     }

@@ -186,7 +186,7 @@ bool Scene05GantiPopok::meetsPowderPatch(const Sprite& thing) const {
 }
 
 void Scene05GantiPopok::sendBack(Sprite& thing) {
-    KirwaAudio::playEffect("sfx/bendabalik");
+    playMissSound();
     frozen = true;
     thing.run(sequence(moveTo(0.5F, grabStart), call([this] { unfreeze(); })));
 }

@@ -1,8 +1,8 @@
 // The play itself: touches, toys in the babies' hands, milk and sulking.
 
-#include "game/ads/NativeAds.h"
 #include "game/core/FrameSet.h"
 #include "game/scenes/activities/playroom/Scene02Bermain.h"
+#include "game/scenes/common/AdPieces.h"
 #include "game/scenes/common/Screen.h"
 #include "game/scenes/common/Turns.h"
 
@@ -35,14 +35,13 @@ void Scene02Bermain::update(float /*seconds*/) {
 // Touches
 
 bool Scene02Bermain::onTouchBegan(Vec2 point) {
-    if (isTouched(*wallClock, point))
-        NativeAds::TextAdsClickCallback(*wallClock);
+    openAdAt(point, {wallClock});
     pay.collectAt(point);
     if (frozen)
         return false;
     if (const auto toy = toys.pickUpAt(point))
         takeToyAway(*toy);
-    else
+    else // One finger carries one thing, also where a toy lies over the button.
         draggingBottle = bottle.grabAt(point);
     return true;
 }

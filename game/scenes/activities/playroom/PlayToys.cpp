@@ -220,7 +220,6 @@ Action PlayToys::getSequenceToys(ToySlot slot) {
     toys_[slot].toySoundId = KirwaAudio::playEffect(kToyKinds[slot].toySoundName);
     const Action rock = callWithNode(animasiBoneka);
     const Action liftAndRock = sequence(moveBy(1, {0, 15}), rock, moveBy(1, {0, -15}));
-    const auto hop = [](float seconds, float height) { return jumpBy(seconds, {}, height, 1); };
     switch (slot) {
     case Duck:
         return sequence(bounceOut(scaleTo(0.8F, 1.3F)), sineOut(scaleTo(0.7F, 1)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/KirwaAudio.h"
 #include "game/scenes/common/ToyWorld.h"
 
 #include <array>
@@ -47,7 +48,7 @@ private:
         PhysicsSprite* toyCarrier = nullptr;
         /// What is seen, as the carrier's child, so that it can move without the body.
         Sprite* toyPicture = nullptr;
-        int toySoundId = -1;
+        int toySoundId = KirwaAudio::kNoEffect;
     };
 
     void initPhysics();

@@ -43,6 +43,7 @@ Scene02Bermain::Scene02Bermain()
           if (const auto holder = holderOf(toy))
               maySulk[*holder] = false;
       }) {
+    babySoundId.fill(KirwaAudio::kNoEffect);
     CustomVar::loadBabyCount();
     CustomVar::loadPurchases();
     addRoom();
@@ -82,7 +83,7 @@ void Scene02Bermain::addWallClock() {
 
     // The icon blinks, so the face shows the title and the icon by turns.
     addText(*wallClock, NativeAds::getTitle(), 15, {100, 120}, kBlack, middle);
-    addAdIcon(*wallClock, middle, 104 * 0.9F)->run(forever(blink(6, 1)));
+    addAdIcon(*wallClock, middle, 0.9F * kAdIconWidth)->run(forever(blink(6, 1)));
 
     Sprite* longHand = addLoosePicture(*wallClock, "native_data/SceneBermain/JamJarumPanjang.png", middle);
     longHand->setAnchor({0.5F, 0});
@@ -137,14 +138,8 @@ void Scene02Bermain::onKeyPressed(Key key) {
         result.resultShown ? ButtonPlayCallback() : ButtonHomeCallback();
 }
 
-void Scene02Bermain::ButtonHomeCallback() {
-    nextScene = Exit::Home;
-    playClosing();
-    playTouchSound();
-}
-
-void Scene02Bermain::ButtonPlayCallback() {
-    nextScene = Exit::Lunch;
+void Scene02Bermain::leave(Exit exit) {
+    nextScene = exit;
     playClosing();
     playTouchSound();
 }

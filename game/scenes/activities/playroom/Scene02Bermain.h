@@ -31,8 +31,9 @@ private:
     void startSulkTimers();
     /// Ends the play: the toys go back, the babies laugh and the coins pop.
     void Selesai();
-    void ButtonHomeCallback();
-    void ButtonPlayCallback();
+    void ButtonHomeCallback() { leave(Exit::Home); }
+    void ButtonPlayCallback() { leave(Exit::Lunch); }
+    void leave(Exit exit);
     void playClosing();
     void afterClosing();
     void onKeyPressed(Key key) override;
@@ -41,6 +42,7 @@ private:
     bool onTouchBegan(Vec2 point) override;
     void onTouchMoved(Vec2 point) override;
     void onTouchEnded(Vec2 point) override;
+    /// A bottle that misses as the play ends must not give the room back to the player.
     void unfreeze() { frozen = playIsOver(); }
     bool playIsOver() const { return babiesDone == std::ssize(babies); }
 
@@ -59,7 +61,7 @@ private:
     void animBalikIdle(CharaSlot slot);
     /// Counts the drink, and leads to the next request or to the end of play.
     void hapusArrayMinum();
-    /// Lets a baby that holds a toy sulk again.
+    /// Would let a baby that holds a toy sulk again, but sitting idle after the drink always cuts it off.
     void balikBisaSebel(CharaSlot slot);
 
     void sulk(CharaSlot slot);
@@ -101,7 +103,7 @@ private:
     PerBaby<bool> maySulk{true, true, true, true};
     PerBaby<std::optional<ToySlot>> heldToy;
     PerBaby<int> drinkCount{};
-    PerBaby<int> babySoundId{-1, -1, -1, -1};
+    PerBaby<int> babySoundId{};
 
     /// The babies that have bottles still to come.
     std::vector<CharaSlot> milkSlots;

@@ -13,7 +13,8 @@ namespace {
 constexpr Vec2 kDoorSpot{513, 784};
 /// Low enough for her head to be on screen.
 constexpr Vec2 waitingSpot{280, 558};
-/// Where the sling lies in each mother's picture, by `CharaIndex`.
+/// The front of each mother's sling, which covers the baby in it, and where it lies in her picture. By `CharaIndex`.
+constexpr std::array wraps{"CharaTutup1.png", "CharaTutup2.png", "CharaTutup3.png", "CharaTutup4.png"};
 constexpr std::array<Vec2, kMostBabies> wrapSpots{{{95, 205}, {118, 205}, {93, 205}, {110, 212}}};
 constexpr Vec2 kBabyInWrap{-3, 40};
 
@@ -37,7 +38,7 @@ void MotherQueue::lineUp(std::span<const CharaSlot> order) {
         mother.run(forever(*CustomVar::getAnimasiCharaMomi(baby)));
         heldBabies.push_back(addIdleBaby(mother, baby, wrapSpots[baby] + kBabyInWrap, kHeldScale));
         heldBabies.back()->setVisible(values_.arriveWithBabies);
-        addPicture(mother, fmt::format("CharaTutup{}.png", baby + 1), wrapSpots[baby]);
+        addPicture(mother, wraps[baby], wrapSpots[baby]);
     }
 }
 

@@ -7,8 +7,7 @@
 namespace game {
 namespace {
 
-constexpr float kIconWidth = 104;
-constexpr float kMonitorIconWidth = 0.75F * kIconWidth;
+constexpr float kMonitorIconWidth = 0.75F * kAdIconWidth;
 
 /// The mark that says this is an ad, and for the built-in ad its install button.
 void addMarks(Node& placement, Vec2 mark, Vec2 button, float buttonScale) {
@@ -62,7 +61,7 @@ void ReceptionAds::fillMonitorSideBySide() {
 }
 
 void ReceptionAds::fillPamphlet() {
-    Sprite* icon = addAdIcon(*pamphletAd, {69.9F, 82.2F}, kIconWidth);
+    Sprite* icon = addAdIcon(*pamphletAd, {69.9F, 82.2F}, kAdIconWidth);
     addMarks(*pamphletAd, {107.1F, 130.8F}, {69.9F, 15.6F}, 0.5F);
     const Vec2 middle = pamphletAd->size().center() + Vec2{0, 10};
     Label* title = addText(*pamphletAd, NativeAds::getTitle(), 15, {120, 100}, kOrange, middle);
@@ -76,9 +75,7 @@ void ReceptionAds::fillPamphlet() {
 }
 
 void ReceptionAds::touch(Vec2 point) const {
-    for (Sprite* placement : {monitorAd, pamphletAd})
-        if (isTouched(*placement, point))
-            NativeAds::TextAdsClickCallback(*placement);
+    openAdAt(point, {monitorAd, pamphletAd});
 }
 
 } // namespace game

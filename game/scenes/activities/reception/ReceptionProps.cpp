@@ -24,10 +24,6 @@ std::array<Sprite*, kMostBabies> addBills(Layer& layer) {
     return bills;
 }
 
-Action hop(float seconds, float height) {
-    return jumpBy(seconds, {}, height, 1);
-}
-
 /// There and back, several times.
 Action sway(float secondsEachWay, Vec2 offset, int times) {
     return repeat(sequence(moveBy(secondsEachWay, offset), moveBy(secondsEachWay, -offset)), times);

@@ -122,7 +122,7 @@ void Scene01Resepsionis::seatOn(int chair) {
 }
 
 void Scene01Resepsionis::returnToMother() {
-    KirwaAudio::playEffect("sfx/bendabalik");
+    playMissSound();
     frozen = true;
     frontBaby().run(sequence(spawn(scaleTo(kReturnSeconds, MotherQueue::kHeldScale), moveTo(kReturnSeconds, dragStart)),
                              hide(), call([this] {
@@ -136,22 +136,12 @@ void Scene01Resepsionis::onCoinArrived(bool last) {
         result.openAfter(1, [this] { frozen = true; });
 }
 
-void Scene01Resepsionis::onKeyPressed(Key /*key*/) {
-    if (result.resultShown)
-        ButtonPlayCallback();
-    else
-        ButtonHomeCallback();
+void Scene01Resepsionis::onKeyPressed(Key key) {
+    if (key == Key::Back)
+        result.resultShown ? ButtonPlayCallback() : ButtonHomeCallback();
 }
 
-void Scene01Resepsionis::ButtonHomeCallback() {
-    leaveBy(Exit::Home);
-}
-
-void Scene01Resepsionis::ButtonPlayCallback() {
-    leaveBy(Exit::PlayRoom);
-}
-
-void Scene01Resepsionis::leaveBy(Exit exit) {
+void Scene01Resepsionis::leave(Exit exit) {
     nextScene = exit;
     playClosing();
     playTouchSound();

@@ -34,9 +34,9 @@ private:
     void unfreeze() { frozen = false; }
     void onCoinArrived(bool last);
 
-    void ButtonHomeCallback();
-    void ButtonPlayCallback();
-    void leaveBy(Exit exit);
+    void ButtonHomeCallback() { leave(Exit::Home); }
+    void ButtonPlayCallback() { leave(Exit::PlayRoom); }
+    void leave(Exit exit);
     void playClosing();
     void afterClosing();
 

@@ -83,7 +83,7 @@ void Nursery::playAnimCharaDay() {
 }
 
 void Nursery::playAnimBotolSusu() {
-    react(bottle_, "sfx/vas", sequence(jumpBy(0.8F, {}, 40, 1), jumpBy(0.25F, {}, 7, 1)), &Nursery::bBotolSusuFinish);
+    react(bottle_, "sfx/vas", sequence(hop(0.8F, 40), hop(0.25F, 7)), &Nursery::bBotolSusuFinish);
 }
 
 void Nursery::playAnimBebek() {

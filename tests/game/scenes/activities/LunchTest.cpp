@@ -16,10 +16,6 @@ using namespace testing;
 constexpr auto kMiss = "sfx/bendabalik.ogg";
 constexpr auto kHand = "TanganPointer";
 
-float distance(Vec2 from, Vec2 to) {
-    return std::hypot(to.x - from.x, to.y - from.y);
-}
-
 bool standsAt(TestGame& game, const char* picture, float x, float y) {
     return distance(game.placeOf(picture), game.at(x, y)) < 0.1F;
 }

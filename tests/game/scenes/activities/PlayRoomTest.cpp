@@ -24,10 +24,6 @@ Vec2 lapOf(CharaSlot slot) {
     return babyAt(slot) + Vec2{0, -100};
 }
 
-float distance(Vec2 from, Vec2 to) {
-    return std::hypot(to.x - from.x, to.y - from.y);
-}
-
 /// No reception has shuffled the line-up, so each baby sits on the slot of its own number.
 bool shows(TestGame& game, CharaSlot slot, const char* mood) {
     return game.sees(fmt::format("Chara{}{}", slot + 1, mood));
@@ -131,6 +127,17 @@ TEST_F(PlayRoom, ABottleForTheWrongBabyFliesBackWhileNothingCanBePickedUp) {
     game.step(0.5);
     EXPECT_FALSE(game.sees("BotolDot"));
     EXPECT_TRUE(giveMilk(game));
+}
+
+TEST_F(PlayRoom, ABottleCaughtOnItsWayBackStaysInTheHand) {
+    ASSERT_TRUE(giveMilk(game));
+    game.step(3.3);
+    game.drag(game.placeOf("ButtonBotol1"), game.at(512, 700), 1);
+    game.step(0.35); // The next request has lifted the freeze.
+    game.down(game.placeOf("ButtonBotol1"));
+    game.move(babyAt(content));
+    game.step(0.5);
+    EXPECT_EQ(game.placeOf("BotolDot"), babyAt(content));
 }
 
 TEST_F(PlayRoom, ABottleGivenAsTheBalloonGrowsTakesTheBalloonAway) {
