@@ -152,6 +152,23 @@ TEST(Lunch, TheJarFillsEachBowlOfTheDayOnceAndGoesBackOnlyBeforeTheFirst) {
     EXPECT_TRUE(standsAt(game, "BlenderKalong3", 511, 184));
 }
 
+TEST(Lunch, TheHandShowsTheWayToEachBowlOfTheDayUntilTheJarIsTouched) {
+    TestGame game({.babies = 3});
+    ASSERT_TRUE(playUntilPouring(game));
+    const auto handAfter = [&](double seconds) {
+        game.step(seconds);
+        return game.placeOf(kHand).x;
+    };
+    // It rests at each bowl in the same pose, and after the third it starts over.
+    const float first = handAfter(1.7);
+    EXPECT_NEAR(handAfter(2.4) - first, 447 - 205, 0.1);
+    EXPECT_NEAR(handAfter(2.4) - first, 721 - 205, 0.1);
+    EXPECT_NEAR(handAfter(2.6), first, 0.1);
+
+    game.tapOn("BlenderPenuh");
+    EXPECT_FALSE(game.stepUntil([&] { return game.sees(kHand); }, 5));
+}
+
 TEST(Lunch, ASpoonFeedsOnlyItsOwnBabyWhenFullAndBetweenChews) {
     TestGame game;
     ASSERT_TRUE(playUntilFeeding(game));
