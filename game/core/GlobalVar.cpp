@@ -1,6 +1,7 @@
 #include "game/core/GlobalVar.h"
 
 #include "engine/app/Engine.h"
+#include "engine/net/Url.h"
 #include "game/platform/Bridge.h"
 #include "game/platform/Settings.h"
 
@@ -117,10 +118,10 @@ void GlobalVar::jniCopyScreenshot(const std::string& name) {
 }
 
 void GlobalVar::jniShowUrl(const std::string& url) {
-    if (url.empty() || url.starts_with('/'))
-        sayLinkIsNotSet();
-    else
+    if (isWebAddress(url))
         Engine::get().openUrl(url);
+    else
+        sayLinkIsNotSet();
 }
 
 void GlobalVar::sayLinkIsNotSet() {

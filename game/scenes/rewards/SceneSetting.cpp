@@ -150,12 +150,10 @@ void SceneSetting::ButtonWebCallback() {
 
 void SceneSetting::ButtonGetStickerCallback() {
     playTouchSound();
-    GlobalVar::jniShowUrl(settings().stickerServer + "/S/sticker/" + settings().stickerPack);
-}
-
-void SceneSetting::onKeyPressed(Key key) {
-    if (key == Key::Back)
-        ButtonHomeCallback();
+    if (settings().stickerPack.empty())
+        GlobalVar::sayLinkIsNotSet();
+    else
+        GlobalVar::jniShowUrl(settings().stickerServer + "/S/sticker/" + settings().stickerPack);
 }
 
 } // namespace game

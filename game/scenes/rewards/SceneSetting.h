@@ -34,7 +34,7 @@ private:
     static void ButtonGetStickerCallback();
 
     bool onTouchBegan(Vec2 /*point*/) override { return !frozen; }
-    void onKeyPressed(Key key) override;
+    void onKeyPressed(Key /*key*/) override { ButtonHomeCallback(); }
 
     bool frozen = false;
     Exit nextScene = Exit::Menu;

@@ -145,6 +145,22 @@ TEST(Links, EachOpensOutsideAndTheScreenStays) {
     EXPECT_TRUE(game.stepUntilScene("SceneMenu"));
 }
 
+TEST(Links, OneThatIsNotSetOrOnlyHalfSetSaysSo) {
+    TestGame game;
+    game.open(SceneSetting::scene);
+    game.step(2);
+    const Settings halfSet{.stickerServer = "http://stickers.example", .webSite = "maker.example"};
+    for (const Settings& build : {Settings{}, halfSet, Settings{.stickerPack = "42"}}) {
+        settings() = build;
+        for (const char* link : {"ButtonFB", "ButtonTwitter", "ButtonWeb", "ButtonGetSticker"}) {
+            game.tapOn(link);
+            ASSERT_TRUE(game.sees("This link is not set.")) << link;
+            game.tapOn("OK");
+        }
+    }
+    EXPECT_THAT(game.openedUrls, IsEmpty());
+}
+
 TEST(Links, NothingOverlapsOnANarrowScreen) {
     TestGame game({.screen = {1280, 1024}});
     game.open(SceneSetting::scene);
