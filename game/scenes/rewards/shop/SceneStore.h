@@ -51,7 +51,8 @@ private:
     ShopDialogKind dialogKind = ShopDialogKind::None;
 
     Shelves shelves{*this};
-    TopBar topBar{*this, [this] { ButtonHomeCallback(); }, {.menu = 11, .counter = 11}};
+    // The menu is made before the dialog, so it has to be lifted over it.
+    TopBar topBar{*this, [this] { ButtonHomeCallback(); }, {.menu = 11, .counter = 12}};
     PurchaseDialog dialog{*this,
                           topBar,
                           {.close = [this] { ButtonCloseCallback(); },

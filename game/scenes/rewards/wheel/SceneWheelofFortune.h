@@ -47,6 +47,7 @@ private:
 
     Sprite* background = addPicture(*this, "SceneWheelofFortune/BGWheel.png", centred(kMiddle));
     Wheel wheel{*this};
+    // The menu is made before the dialog, so it has to be lifted over it.
     TopBar topBar{*this, [this] { ButtonHomeCallback(); }, {.menu = 11, .counter = 11}};
     WheelDialog dialog{*this, *topBar.buttonMenu, [this] { ButtonFreeSpinCallback(); }};
 };

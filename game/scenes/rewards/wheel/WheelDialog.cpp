@@ -16,8 +16,8 @@ constexpr Words kEnglish{.won = "CONGRATULATIONS!", .added = "COIN HAS BEEN ADDE
 constexpr float kTextSize = 46;
 /// Wide enough for the longest title on one line.
 constexpr Size kTitleBox{420, 74};
-constexpr Vec2 kTitlePlace{520, 228};
-constexpr float kPrizeLineY = 184;
+constexpr Vec2 kTitlePlace{520, 209};
+constexpr float kPrizeLineY = 168;
 constexpr float kGapAfterPrize = 10;
 constexpr float kOpeningWait = 0.2F;
 
@@ -85,7 +85,7 @@ void WheelDialog::showResult(int prize) const {
     drop(*resultPicture, {512, 420});
 }
 
-// The number and the words after it are centred under the title as one line.
+// The number and the words after it are centred as one line, because the longest line all but fills the box.
 void WheelDialog::showPrizeLine(int prize) const {
     prizeLabel->setText(std::to_string(prize));
     prizeMessage->setText(words().added);
