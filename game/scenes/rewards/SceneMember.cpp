@@ -108,9 +108,4 @@ bool SceneMember::onTouchBegan(Vec2 point) {
     return true;
 }
 
-void SceneMember::onKeyPressed(Key key) {
-    if (key == Key::Back)
-        ButtonHomeCallback();
-}
-
 } // namespace game

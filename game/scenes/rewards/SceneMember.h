@@ -25,7 +25,7 @@ private:
 
     void ButtonHomeCallback();
     bool onTouchBegan(Vec2 point) override;
-    void onKeyPressed(Key key) override;
+    void onKeyPressed(Key /*key*/) override { ButtonHomeCallback(); }
 
     bool frozen = false;
     Exit nextScene = Exit::Menu;

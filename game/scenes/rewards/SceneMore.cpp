@@ -13,8 +13,8 @@ std::unique_ptr<Scene> SceneMore::scene() {
 SceneMore::SceneMore()
     : pageUrl(settings().brandServer + "/brand/tobrikandfriends" + (WebFrame::isEnglish() ? "?lang=en" : "")),
       frame_(*this, pageUrl,
-             {.close = [this](MenuItem& item) { buttonSkipCallback(&item); },
-              .reload = [this](MenuItem& item) { buttonHomeCallback(&item); },
+             {.close = [this](MenuItem&) { buttonSkipCallback(); },
+              .reload = [this](MenuItem&) { buttonHomeCallback(); },
               .shouldStart = std::bind_front(&SceneMore::onWebViewShouldStartLoading, this),
               .didFinish = std::bind_front(&SceneMore::onWebViewDidFinishLoading, this),
               .didFail = std::bind_front(&SceneMore::onWebViewDidFailLoading, this)}) {
@@ -25,12 +25,12 @@ SceneMore::SceneMore()
     frame_.addSpinner(std::move(spinner), std::bind_front(&SceneMore::loader, this));
 }
 
-void SceneMore::buttonSkipCallback(MenuItem* /*item*/) {
+void SceneMore::buttonSkipCallback() {
     if (frame_.beginClosing())
         finish();
 }
 
-void SceneMore::buttonHomeCallback(MenuItem* /*item*/) {
+void SceneMore::buttonHomeCallback() {
     pageLoaded = false;
     playTouchSound();
     frame_.webView->loadUrl(pageUrl);

@@ -12,10 +12,10 @@ public:
 
 private:
     /// The close button.
-    void buttonSkipCallback(MenuItem* item);
+    void buttonSkipCallback();
     /// The reload button.
-    void buttonHomeCallback(MenuItem* item);
-    void onKeyPressed(Key /*key*/) override { buttonSkipCallback(nullptr); }
+    void buttonHomeCallback();
+    void onKeyPressed(Key /*key*/) override { buttonSkipCallback(); }
 
     bool onWebViewShouldStartLoading(WebView& view, const std::string& address);
     void onWebViewDidFinishLoading(WebView& view, const std::string& address);

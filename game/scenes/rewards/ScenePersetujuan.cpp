@@ -179,9 +179,4 @@ void ScenePersetujuan::cek() {
     openButton_->setEnabled(answer == quest);
 }
 
-void ScenePersetujuan::onKeyPressed(Key key) {
-    if (key == Key::Back)
-        ButtonCloseCallback();
-}
-
 } // namespace game

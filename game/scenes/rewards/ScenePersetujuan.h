@@ -45,7 +45,7 @@ private:
     void cek();
 
     bool onTouchBegan(Vec2 /*point*/) override { return !frozen; }
-    void onKeyPressed(Key key) override;
+    void onKeyPressed(Key /*key*/) override { ButtonCloseCallback(); }
 
     bool frozen = false;
     Exit nextScene = Exit::Menu;

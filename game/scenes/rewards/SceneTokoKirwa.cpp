@@ -14,8 +14,8 @@ std::unique_ptr<Scene> SceneTokoKirwa::scene() {
 SceneTokoKirwa::SceneTokoKirwa()
     : pageUrl(settings().webStoreServer + "/" + GlobalVar::jniGetPackageName() + "/android"),
       frame_(*this, pageUrl,
-             {.close = [this](MenuItem& item) { buttonCloseCallback(&item); },
-              .reload = [this](MenuItem& item) { buttonRefreshCallback(&item); },
+             {.close = [this](MenuItem&) { buttonCloseCallback(); },
+              .reload = [this](MenuItem&) { buttonRefreshCallback(); },
               .shouldStart = std::bind_front(&SceneTokoKirwa::onWebViewShouldStartLoading, this),
               .didFinish = std::bind_front(&SceneTokoKirwa::onWebViewDidFinishLoading, this),
               .didFail = std::bind_front(&SceneTokoKirwa::onWebViewDidFailLoading, this)}) {
@@ -26,12 +26,12 @@ SceneTokoKirwa::SceneTokoKirwa()
     frame_.addSpinner(std::move(spinner), std::bind_front(&SceneTokoKirwa::loader, this));
 }
 
-void SceneTokoKirwa::buttonCloseCallback(MenuItem* /*item*/) {
+void SceneTokoKirwa::buttonCloseCallback() {
     if (frame_.beginClosing())
         finish();
 }
 
-void SceneTokoKirwa::buttonRefreshCallback(MenuItem* /*item*/) {
+void SceneTokoKirwa::buttonRefreshCallback() {
     playTouchSound();
     frame_.webView->removeFromParent();
     leaveFor(scene, 0);
@@ -41,7 +41,7 @@ void SceneTokoKirwa::onKeyPressed(Key /*key*/) {
     if (frame_.webView->canGoBack())
         frame_.webView->goBack();
     else
-        buttonCloseCallback(nullptr);
+        buttonCloseCallback();
 }
 
 bool SceneTokoKirwa::onWebViewShouldStartLoading(WebView& view, const std::string& address) {
@@ -50,7 +50,7 @@ bool SceneTokoKirwa::onWebViewShouldStartLoading(WebView& view, const std::strin
         return true;
     }
     GlobalVar::jniShowUrl(address);
-    // A link of the store that redirects elsewhere has hidden the page already.
+    // When a link of the store has redirected here, the spinner has taken the page's place already.
     if (view.hasPage())
         frame_.showPage();
     return false;

@@ -11,8 +11,8 @@ public:
     SceneTokoKirwa();
 
 private:
-    void buttonCloseCallback(MenuItem* item);
-    void buttonRefreshCallback(MenuItem* item);
+    void buttonCloseCallback();
+    void buttonRefreshCallback();
     void onKeyPressed(Key key) override;
 
     bool onWebViewShouldStartLoading(WebView& view, const std::string& address);

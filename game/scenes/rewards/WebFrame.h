@@ -12,7 +12,7 @@ public:
     /// Into a web page and out of it.
     static constexpr float kFadeSeconds = 0.25F;
 
-    /// What a screen does of its own. The first two get the pressed button.
+    /// What a screen does of its own.
     struct Handlers {
         MenuItem::Callback close;
         MenuItem::Callback reload;
