@@ -106,6 +106,7 @@ void BathBaby::addBaby() {
 }
 
 void BathBaby::posisiBusaBasah(bool wet) {
+    // A baby that does not exist borrows the places of the first.
     const CharaIndex column = framesOf(chara_) ? chara_ : 0;
     for (int index = 0; index < kWetSpots; ++index) {
         const WetSpot& layout = kWetLayout[index];

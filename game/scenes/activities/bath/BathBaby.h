@@ -27,6 +27,7 @@ public:
     void animChara();
     /// Starts the swelling and sinking of all the soap foam anew.
     void makeFoamBreathe();
+    /// Ends that for one foam.
     void stillFoam(int index);
 
     Sprite* baby = nullptr;

@@ -124,14 +124,8 @@ void Scene06Mandi::onKeyPressed(Key /*key*/) {
         ButtonHomeCallback();
 }
 
-void Scene06Mandi::ButtonHomeCallback() {
-    nextScene = Exit::Home;
-    playClosing();
-    playTouchSound();
-}
-
-void Scene06Mandi::ButtonPlayCallback() {
-    nextScene = Exit::GoingHome;
+void Scene06Mandi::leave(Exit exit) {
+    nextScene = exit;
     playClosing();
     playTouchSound();
 }

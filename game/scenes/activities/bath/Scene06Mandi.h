@@ -10,7 +10,7 @@ namespace game {
 /// The bath of one baby: soap, shampoo and shower, and then its request for a side task. The side task comes back to a
 /// new bath screen, which goes on with the towel and the coin and leads to the next baby or to going home.
 ///
-/// Scene06Mandi.cpp builds and leaves the screen, and BathSteps.cpp has what is played on it.
+/// Scene06Mandi.cpp builds and leaves the screen, BathSteps.cpp has the steps and touches, and BathTools.cpp the tools.
 class Scene06Mandi final : public Layer {
 public:
     static std::unique_ptr<Scene> scene();
@@ -33,8 +33,9 @@ private:
     void playClosing();
     void afterClosing();
     void unfreeze() { frozen = false; }
-    void ButtonHomeCallback();
-    void ButtonPlayCallback();
+    void ButtonHomeCallback() { leave(Exit::Home); }
+    void ButtonPlayCallback() { leave(Exit::GoingHome); }
+    void leave(Exit exit);
 
     bool onTouchBegan(Vec2 point) override;
     void onTouchMoved(Vec2 point) override;
@@ -60,8 +61,7 @@ private:
     void returnTool(void (Scene06Mandi::*next)() = nullptr);
     /// Gives the bottle or the towel its resting picture back.
     void balikFrame();
-    /// Squeezes a tapped picture, and then leaves.
-    void leaveBy(Sprite& tapped, Exit exit);
+    void leaveAfterSqueezing(Sprite& tapped, Exit exit);
 
     void rubSoap(Vec2 point);
     /// The soap has touched `soapedFoam`.
@@ -95,7 +95,7 @@ private:
     Exit nextScene = Exit::EarCleaning;
     Step state = Step::None;
     bool dragging = false;
-    /// The tool has touched a spot in this step.
+    /// The towel has touched a drop, and from then on stays where it is let go.
     bool toolHit = false;
     bool bubbling = false;
     /// The spots finished in this step.

@@ -57,14 +57,8 @@ void SideTaskFrame::showStamp() {
                         scaleTo(0.075F, 1)));
 }
 
-void SideTaskFrame::onBackKey() {
-    nextScene = Exit::Bath;
-    playClosing();
-    playTouchSound();
-}
-
-void SideTaskFrame::ButtonHomeCallback() {
-    nextScene = Exit::Home;
+void SideTaskFrame::leave(Exit exit) {
+    nextScene = exit;
     playClosing();
     playTouchSound();
 }

@@ -30,7 +30,8 @@ public:
     void finish(Sprite& tool);
     /// The same, sooner, and with everything stopped where it is.
     void finishAtOnce();
-    void onBackKey();
+    /// Before the stamp, this makes the bath start over with the same baby.
+    void onBackKey() { leave(Exit::Bath); }
     void unfreeze() { frozen = false; }
 
     bool frozen = false;
@@ -46,7 +47,8 @@ private:
     void playOpening(float popInDelay);
     void afterOpening() { frozen = false; }
     void showStamp();
-    void ButtonHomeCallback();
+    void ButtonHomeCallback() { leave(Exit::Home); }
+    void leave(Exit exit);
     void playClosing();
     void afterClosing();
 

@@ -32,6 +32,7 @@ bool Scene04Tidur::onTouchBegan(Vec2 point) {
     if (frozen)
         return false;
     toys.pickUpAt(point);
+    // A finger carries one thing. A bottle that came out under a toy would be left hanging.
     bottleDragging = !toys.toyDragging() && bottle.grabAt(point);
     for (CharaSlot slot = 0; slot < std::ssize(cradles); ++slot)
         if (touchSlot(slot, point))
@@ -57,7 +58,7 @@ void Scene04Tidur::onTouchMoved(Vec2 point) {
     if (toys.toyDragging())
         toys.dragTo(point);
     else if (bottleDragging)
-        bottleDot.setPosition(point);
+        bottle.draggedBottle->setPosition(point);
     else if (std::exchange(rockArmed, false))
         rockedCradle->swingToward(point, [this] { sKeranjang(); });
 }
@@ -118,6 +119,7 @@ void Scene04Tidur::stop() {
 }
 
 void Scene04Tidur::dropBottle() {
+    Sprite& bottleDot = *bottle.draggedBottle;
     if (requestShowing && NapRequests::isMilk(CustomVar::hasilRandom) && askingCradle().isReachedBy(bottleDot)) {
         stopCrying();
         KirwaAudio::playEffect("sfx/minum");

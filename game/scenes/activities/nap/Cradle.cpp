@@ -96,6 +96,7 @@ void Cradle::ask(NapRequest request) {
 }
 
 void Cradle::cry() {
+    // The crying pictures are shared with other screens and are larger, so they are scaled to the sleeping head.
     baby->setFrame(getSpriteFrameCharaTidur(chara_));
     const Size asleep = baby->size();
     baby->setFrame(CustomVar::getSpriteFrameCharaMewek(chara_));
@@ -136,6 +137,7 @@ void Cradle::fallAsleep() {
 
 void Cradle::swingToward(Vec2 finger, const std::function<void()>& onSwing) {
     const Vec2 pull = finger - cradle->position();
+    // Only a finger above the rockers and left of their middle pulls to the left.
     const float side = pull.x < 0 && pull.y >= 0 ? -1 : 1;
     const auto tilt = [](float toSide) { return rotateTo(1, toSide * kSwingDegrees); };
     const auto ride = [&](Vec2 rest) {

@@ -18,7 +18,7 @@ public:
     static std::unique_ptr<Scene> scene();
     Scene04Tidur();
 
-    /// Ends the rocking by itself, as enough to send the baby to sleep.
+    /// Settles the rocked cradle and sends the baby to sleep, whatever the count of swings. No touch leads here.
     void stop();
 
 private:
@@ -47,6 +47,7 @@ private:
     bool touchSlot(CharaSlot slot, Vec2 point);
     void onTouchMoved(Vec2 point) override;
     void onTouchEnded(Vec2 point) override;
+    /// The last coin may have arrived while a missed bottle flew back.
     void unfreeze() { frozen = result.resultShown; }
 
     /// Draws the next request and shows it.
@@ -65,7 +66,6 @@ private:
     ResultDialog result{*this, *topBar.buttonMenu, ActivityDialog::TakeABath, [this] { ButtonPlayCallback(); }};
     CoinCollection pay;
     MilkBottle bottle{*this, 5};
-    Sprite& bottleDot = *bottle.draggedBottle;
     NapToys toys{*this};
     /// One for every baby of the day.
     std::vector<Cradle> cradles;
@@ -81,6 +81,7 @@ private:
     /// A finger is on `rockedCradle`, and its first move will start the swing.
     bool rockArmed = false;
     Cradle* rockedCradle = nullptr;
+    /// Toward a request to be rocked. The first of a screen takes one swing more than the later ones.
     int swingCount = -1;
 };
 

@@ -122,19 +122,17 @@ void Scene05GantiPopok::Selesai() {
     after(*this, 2.3F, [this] { playClosing(); });
 }
 
-void Scene05GantiPopok::ButtonHomeCallback() {
-    nextScene = Exit::Home;
-    playClosing();
-    playTouchSound();
-}
-
 void Scene05GantiPopok::onKeyPressed(Key key) {
     if (key != Key::Back)
         return;
     // The nap cannot go on from a request that was left half met, so it starts over.
     if (!finished)
         CustomVar::openScene = true;
-    nextScene = Exit::Nap;
+    leave(Exit::Nap);
+}
+
+void Scene05GantiPopok::leave(Exit exit) {
+    nextScene = exit;
     playClosing();
     playTouchSound();
 }

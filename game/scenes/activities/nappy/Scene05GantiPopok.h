@@ -9,7 +9,8 @@ namespace game {
 /// The nappy change, a side screen of the nap. The baby who asked for it lies on the mat, and eight drags in a fixed
 /// order take the dirty nappy off and put a clean one on. It pays no coins.
 ///
-/// Scene05GantiPopok.cpp has the set-up and the ways out, and NappySteps.cpp the eight steps.
+/// Scene05GantiPopok.cpp has the set-up and the ways out, NappySteps.cpp the steps and touches, and NappyEffects.cpp
+/// what each drag does.
 class Scene05GantiPopok final : public Layer {
 public:
     static std::unique_ptr<Scene> scene();
@@ -34,8 +35,9 @@ private:
     void unfreeze() { frozen = false; }
     /// The change is done: the baby laughs, and the nap goes on.
     void Selesai();
-    void ButtonHomeCallback();
+    void ButtonHomeCallback() { leave(Exit::Home); }
     void onKeyPressed(Key key) override;
+    void leave(Exit exit);
     void playClosing();
     void afterClosing();
 
