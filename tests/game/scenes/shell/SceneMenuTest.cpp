@@ -48,7 +48,7 @@ TEST(SceneMenu, ShowsTheBalanceAndKeepsItsCornersOnAnyWidth) {
     for (const char* hidden : {"ButtonTestMode", "ButtonMoregames", "FGMenu"})
         EXPECT_FALSE(game.sees(hidden)) << hidden;
 
-    game.tap({112, 604});
+    game.tap({150, 604}); // The part of the hidden toggle that the side panel leaves free.
     game.tap({70, 83});
     game.step(1);
     EXPECT_FALSE(isTestMode());
