@@ -31,7 +31,7 @@ private:
 
     void handle(const SDL_Event& event);
     void handle(const SDL_WindowEvent& event);
-    void touch(const Touch& touch);
+    void touch(Touch touch);
     void deliverMoves();
     void runDueFrames();
     void idle();

@@ -88,21 +88,26 @@ std::vector<Node*> Stage::listeners(bool Node::*listens) const {
     return found;
 }
 
+void Stage::beginTouch(const Touch& touch) {
+    // The same finger cannot come down twice, so its lifting must have got lost.
+    cancelTouch();
+    finger_ = {touch.finger, touch.point};
+    for (Node* node : listeners(&Node::listensToTouches_)) {
+        if (!node->listensToTouches_ || !node->onTouchBegan(touch.point))
+            continue;
+        if (finger_)
+            finger_->owner = node;
+        else if (node->listensToTouches_)
+            node->onTouchEnded(touch.point); // Its own handler has cancelled the touch, by showing an overlay.
+        return;
+    }
+}
+
 void Stage::touch(const Touch& touch) {
     if (finger_ && finger_->id != touch.finger)
         return;
-    if (touch.phase == Touch::Phase::Began) {
-        // The same finger cannot come down twice, so its lifting must have got lost.
-        cancelTouch();
-        finger_ = {touch.finger, touch.point};
-        for (Node* node : listeners(&Node::listensToTouches_))
-            if (node->listensToTouches_ && node->onTouchBegan(touch.point)) {
-                if (finger_)
-                    finger_->owner = node;
-                break;
-            }
-        return;
-    }
+    if (touch.phase == Touch::Phase::Began)
+        return beginTouch(touch);
     if (!finger_)
         return;
     if (touch.phase != Touch::Phase::Cancelled)

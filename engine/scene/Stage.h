@@ -48,6 +48,7 @@ private:
         Watch<Node> owner{};
     };
 
+    void beginTouch(const Touch& touch);
     /// The visible nodes that have `listens` set, the frontmost first.
     std::vector<Node*> listeners(bool Node::*listens) const;
     static void collectListeners(Node& node, bool Node::*listens, std::vector<Node*>& found);

@@ -81,6 +81,10 @@ void Toggle::showState() {
 }
 
 MenuItem* Menu::itemAt(Vec2 point) const {
+    // A touch stays with its menu, even when the menu is hidden meanwhile.
+    for (const Node* node = this; node; node = node->parent())
+        if (!node->isVisible())
+            return nullptr;
     const Vec2 local = toScreen().undo(point);
     MenuItem* frontmost = nullptr;
     for (const auto& child : children())

@@ -53,8 +53,11 @@ TEST_F(MainLoopTest, MouseWheelFingerAndEscapeArriveInDesignUnitsWithOneMoveAFra
     EXPECT_EQ(layer->heard, "down 10,10 move 30,30 up 30,30 towards 40,50 down 200,270 back up 200,270 ");
 }
 
-TEST_F(MainLoopTest, AMouseDraggedOutOfTheWindowMovesNoFurtherThanItsEdge) {
-    send({mouse(SDL_MOUSEBUTTONDOWN, 10, 290), mouse(SDL_MOUSEMOTION, -50, -80), mouse(SDL_MOUSEBUTTONUP, 0, 0)});
+TEST_F(MainLoopTest, NoTouchLiesOutsideThePicture) {
+    engine().display().setDesignResolution({300, 300}, ResolutionPolicy::ShowAll);
+    send({mouse(SDL_MOUSEBUTTONDOWN, 20, 290), mouse(SDL_MOUSEMOTION, 60, 290), mouse(SDL_MOUSEBUTTONUP, 60, 290)});
+    EXPECT_EQ(layer->heard, "") << "a press on the border";
+    send({mouse(SDL_MOUSEBUTTONDOWN, 60, 290), mouse(SDL_MOUSEMOTION, -50, -80), mouse(SDL_MOUSEBUTTONUP, -50, -80)});
     EXPECT_EQ(layer->heard, "down 10,10 move 0,300 up 0,300 ");
 }
 

@@ -92,6 +92,12 @@ TEST_F(SceneGraph, AMenuGoesFirstPassesOverDeadButtonsAndFiresOnRelease) {
     EXPECT_EQ(pressed, "live");
     EXPECT_EQ(layer->heard, "");
 
+    down({10, 10});
+    layer->setVisible(false);
+    up({10, 10});
+    layer->setVisible(true);
+    EXPECT_EQ(pressed, "live") << "a menu that was hidden under the finger";
+
     live->setEnabled(false);
     tap({10, 10});
     EXPECT_EQ(layer->heard, "down 10,10 up 10,10 ");
@@ -134,6 +140,22 @@ TEST_F(SceneGraph, AMessageBoxKeepsAllInputUntilItIsDismissed) {
     EXPECT_FALSE(sees("message"));
     back();
     EXPECT_EQ(layer->heard, "back ");
+}
+
+TEST_F(SceneGraph, ATouchThatOpensAMessageBoxStillEnds) {
+    struct Link final : Node {
+        bool onTouchBegan(Vec2 /*point*/) override {
+            Engine::get().showMessageBox("message", "title");
+            return held = true;
+        }
+        void onTouchEnded(Vec2 /*point*/) override { held = false; }
+        bool held = false;
+    };
+    Link* link = layer->add(std::make_unique<Link>());
+    link->listenToTouches();
+    tap({5, 5});
+    EXPECT_TRUE(sees("message"));
+    EXPECT_FALSE(link->held);
 }
 
 TEST_F(SceneGraph, AnExplosionLivesOnItsVarianceAndThenRemovesItself) {
