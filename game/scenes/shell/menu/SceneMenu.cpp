@@ -139,6 +139,8 @@ void SceneMenu::playClosing() {
 
 void SceneMenu::afterClosing() {
     stopScreen(*this);
+    // Another button can overtake the language button's way to the loading screen, and the voices go by this copy.
+    GlobalVar::language = CustomVar::getBahasa();
     switch (nextScene) {
     case Exit::Members:
         leaveFor(SceneMember::scene);

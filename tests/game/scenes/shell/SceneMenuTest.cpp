@@ -114,6 +114,16 @@ TEST(SceneMenu, TheLanguageButtonReloadsEverythingInTheOtherLanguage) {
     EXPECT_EQ(game.saved().getInt("Language", -1), 0);
 }
 
+TEST(SceneMenu, PlayRightAfterTheLanguageButtonSpeaksTheNewLanguage) {
+    TestGame game;
+    openQuietMenu(game);
+    game.tapOn("ButtonLang_ID");
+    game.tapOn("ButtonPlay");
+    ASSERT_TRUE(game.stepUntilScene("Scene01Resepsionis", 1));
+    KirwaAudio::playEffect("sfx/title");
+    EXPECT_THAT(game.sounds(), Contains("sfx/voices_en/title.ogg"));
+}
+
 TEST(SceneMenu, TheMusicSwitchActsAtOnceAndIsRemembered) {
     TestGame game;
     const Audio& audio = game.engine().audio();
