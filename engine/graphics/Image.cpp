@@ -31,8 +31,12 @@ Header readHeader(std::string_view bytes) {
         if (byte(at) == ',')
             return {"GIF", byte(at + 6) << 8 | byte(at + 5), byte(at + 8) << 8 | byte(at + 7)};
     }
+    // After any other marker the decoder reads no length, and could find a picture in what would be skipped here.
+    const auto hasLength = [](std::uint32_t marker) {
+        return (marker >= 0xffc0 && marker < 0xffd0) || (marker >= 0xffdb && marker < 0xffff);
+    };
     if (bytes.starts_with("\xff\xd8"))
-        for (std::size_t at = 2; byte(at) == 0xff; at += 2 + word(at + 2))
+        for (std::size_t at = 2; hasLength(word(at)); at += 2 + word(at + 2))
             if (byte(at + 1) >= 0xc0 && byte(at + 1) <= 0xc2)
                 return {"JPG", word(at + 7), word(at + 5)};
     return {};

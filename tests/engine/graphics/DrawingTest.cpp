@@ -1,8 +1,10 @@
+#include "engine/graphics/Sdl.h"
 #include "engine/scene/Clip.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "tests/support/TestStage.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 namespace support {
@@ -171,6 +173,22 @@ TEST(Images, RubbishAndAbsurdSizesAreNoPictures) {
          {png(Image::kLargestSide + 1), png(10).substr(0, 40), std::string(), std::string("GIF89a"),
           std::string("\xff\xd8\xff\xe0"), std::string("<svg width='9' height='9'/>")})
         EXPECT_FALSE(Image::decode(bytes));
+}
+
+TEST(Images, AJpegCannotHideItsSizeBehindAFalseOne) {
+    const TempFolder folder;
+    const auto jpeg = [&](int width) {
+        const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, 1, 24, SDL_PIXELFORMAT_RGB24));
+        IMG_SaveJPG(surface.get(), std::string(folder / "a.jpg").c_str(), 50);
+        return contentOf(folder / "a.jpg").substr(2);
+    };
+    const std::string small = jpeg(10);
+    std::string large = jpeg(Image::kLargestSide + 1);
+    // After the marker FF D0, which has no length, the large one's first marker would pass for a length.
+    large.resize(0xffe0);
+    EXPECT_TRUE(Image::decode("\xff\xd8" + small));
+    EXPECT_FALSE(Image::decode("\xff\xd8" + large));
+    EXPECT_FALSE(Image::decode("\xff\xd8\xff\xd0" + large + small));
 }
 
 } // namespace
