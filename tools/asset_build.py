@@ -54,6 +54,12 @@ def install(made, target):
         shutil.copyfile(made, target)
 
 
+def remove_others(wanted, folders):
+    """Takes out of the folders what no source makes any more, so that the game cannot go on relying on it."""
+    for file in {file for folder in folders for file in folder.rglob("*") if file.is_file()} - set(wanted):
+        file.unlink()
+
+
 def run(source, command, stdin=b""):
     """Runs a program on behalf of `source` and returns what it printed."""
     done = subprocess.run([str(word) for word in command], input=stdin, capture_output=True)

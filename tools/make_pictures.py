@@ -75,9 +75,10 @@ def build():
         atlas.write_contact_sheet(frames, FONT, preview / "contact-sheet.png")
         print(preview / "contact-sheet.png")
         return
-    for frame in frames:
-        if folder(frame) in LOOSE_FOLDERS:
-            asset_build.install(frame.file, args.out / frame.name)
+    loose = {args.out / frame.name: frame.file for frame in frames if folder(frame) in LOOSE_FOLDERS}
+    for target, file in loose.items():
+        asset_build.install(file, target)
+    asset_build.remove_others(loose, [args.out / name for name in LOOSE_FOLDERS])
     atlases = make_atlases([frame for frame in frames if folder(frame) not in LOOSE_FOLDERS])
     asset_build.in_parallel(lambda packed: install_atlas(packed, cache, args.out), atlases)
     asset_build.install(FONT, args.out / "fonts" / "Dimbo.ttf")

@@ -77,13 +77,17 @@ def write(path, settings):
         raise BadSound("it is clipped")
 
 
+def file_of(recipe, out):
+    return out / "sfx" / f"{recipe.name}.ogg"
+
+
 def make(cache, out, recipe):
     """Returns what is wrong with the recipe, if anything."""
     try:
         made = cache.get((MAKERS, recipe.settings), ".ogg", lambda path: write(path, recipe.settings))
     except (BadSound, TypeError, ValueError, LookupError, ArithmeticError) as problem:
         return str(problem)
-    asset_build.install(made, out / "sfx" / f"{recipe.name}.ogg")
+    asset_build.install(made, file_of(recipe, out))
     return None
 
 
@@ -96,6 +100,7 @@ def build():
     for recipe, problem in zip(sounds, problems):
         if problem:
             raise BrokenSource(recipe, problem)
+    asset_build.remove_others([file_of(recipe, args.out) for recipe in sounds], [args.out / "sfx"])
 
 
 if __name__ == "__main__":

@@ -40,8 +40,9 @@ def read(file):
 
 def recipes_in(file, parts):
     for name, table in read(file).items():
-        if not isinstance(table, dict) or not table.get("layers"):
-            raise BrokenSource(file, f"{name} has no layers")
+        stack = table.get("layers") if isinstance(table, dict) else None
+        if not stack or not all(isinstance(layer, dict) for layer in stack):
+            raise BrokenSource(file, f"{name} needs a list of layers, each a table")
         for variant in table.pop("variants", [""]):
             recipe = Recipe(for_variant(name, variant), file, {})
             try:

@@ -51,9 +51,16 @@ class Sheet:
             raise BrokenSource(self.path, f"'{reference}' names nothing")
         return sheet, sheet.parts[part]
 
+    def settings(self, element, attribute):
+        """The words of an attribute such as data-with="baby=3 lang=EN", by name."""
+        words = element.get(attribute, "").split()
+        if not all("=" in word for word in words):
+            raise BrokenSource(self.path, f"{attribute}='{element.get(attribute)}' has a word without '='")
+        return dict(word.split("=", 1) for word in words)
+
     def pictures(self):
         for element in self.root.iterfind(f".//{SVG}svg[@data-name]"):
-            axes = _settings(element.get("data-variants", ""))
+            axes = self.settings(element, "data-variants")
             for values in itertools.product(*(choices.split(",") for choices in axes.values())):
                 variant = dict(zip(axes, values))
                 try:
@@ -66,10 +73,6 @@ class Sheet:
 
 
 load = functools.cache(Sheet)
-
-
-def _settings(text):
-    return dict(word.split("=", 1) for word in text.split())
 
 
 def _vary(text, variant):
@@ -101,7 +104,7 @@ class _Cutter:
 
     def _copy(self, sheet, element, variant):
         self.used_sheets[sheet] = None
-        variant = variant | _settings(element.get("data-with", ""))
+        variant = variant | sheet.settings(element, "data-with")
         copy = ET.Element(element.tag)
         copy.text, copy.tail = element.text, element.tail
         reference = None

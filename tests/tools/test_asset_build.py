@@ -47,6 +47,15 @@ class ToolTest(unittest.TestCase):
         self.build(change)
         self.assertEqual({name for name, _ in self.written("out").items() - installed.items()}, expected)
 
+    def assert_leaves_nothing_behind(self, source, text):
+        self.build({})
+        without = self.written("out").keys()
+        self.build({source: text})
+        self.assertGreater(self.written("out").keys(), without)
+        (self.root / "sources" / source).unlink()
+        self.build({})
+        self.assertEqual(self.written("out").keys(), without)
+
 
 def sheet(*pictures):
     return f'<svg xmlns="http://www.w3.org/2000/svg">{"".join(pictures)}</svg>'
@@ -60,13 +69,16 @@ class PictureTest(ToolTest):
     tool = "make_pictures.py"
 
     def test_a_broken_sheet_is_named(self):
-        for text in ["<svg", sheet(square("Empty.png", "none"))]:
+        for text in ["<svg", sheet(square("Empty.png", "none")), sheet('<svg data-name="a" data-variants="baby"/>')]:
             with self.subTest(text):
                 self.assert_refused({"room.svg": text}, "room.svg")
 
     def test_only_a_changed_picture_is_made_again(self):
         self.build({"room.svg": sheet(square("app/a.png", "red"), square("app/b.png", "red"))})
         self.assert_remakes_only({"room.svg": sheet(square("app/a.png", "red"), square("app/b.png", "blue"))}, {"b.png"})
+
+    def test_a_picture_goes_with_its_sheet(self):
+        self.assert_leaves_nothing_behind("room.svg", sheet(square("app/a.png", "red")))
 
     def test_each_variant_gets_its_own_style(self):
         self.build({"room.svg": sheet(
@@ -102,6 +114,7 @@ class SoundTest(ToolTest):
     def test_a_broken_source_is_named(self):
         for recipe, *words in [
             ("[beep", "room.toml"),
+            ("[beep]\nlayers = [440]", "room.toml", "beep"),
             (BEEP.replace("seconds", "secnods"), "room.toml (beep)", "secnods"),
             (BEEP.replace("tone = 440", 'use = "kazoo"'), "room.toml (beep)", "kazoo"),
             (BEEP.replace("440", "440, shape = 0"), "room.toml (beep)", "silent"),
@@ -116,6 +129,9 @@ class SoundTest(ToolTest):
     def test_only_a_changed_sound_is_made_again(self):
         self.build({"room.toml": BEEP + TUNE_RECIPE, "tune.abc": TUNE + "CEGc|\n"})
         self.assert_remakes_only({"tune.abc": TUNE + "cGEC|\n"}, {"tune.ogg"})
+
+    def test_a_sound_goes_with_its_recipe(self):
+        self.assert_leaves_nothing_behind("room.toml", BEEP)
 
     def test_each_variant_gets_its_own_parts_and_values(self):
         self.build({"parts.toml": "voice1 = { tone = 300 }\nvoice2 = { tone = 600 }",
