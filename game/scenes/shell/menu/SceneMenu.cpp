@@ -149,7 +149,7 @@ void SceneMenu::afterClosing() {
         leaveFor(ScenePersetujuan::scene);
         break;
     case Exit::MoreGames:
-        leaveFor(SceneMore::scene, WebFrame::kFadeSeconds);
+        leaveFor(SceneMore::scene);
         break;
     case Exit::Play:
         leaveFor(Scene01Resepsionis::scene);
