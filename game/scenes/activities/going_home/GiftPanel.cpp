@@ -31,6 +31,7 @@ GiftPanel::GiftPanel(Layer& layer, std::function<void()> onDone)
     giftToy = addPicture(*giftLayer, "Scene02Bermain/Toy5.png", centred(kMiddle));
     giftToy->run(forever(sequence(scaleTo(0.5F, 1.1F), scaleTo(0.5F, 0.9F), scaleTo(0.5F, 1), delay(1),
                                   jumpBy(1, {}, 10, 3), delay(1))));
+    // The box is wide enough for the second line in our font, which would otherwise wrap and be cut off.
     giftText = addText(*giftLayer, "Selamat!\nKamu mendapatkan sebuah mainan baru!", 30, {540, 100}, kWhite,
                        centred({512, 484}));
     addButton(*giftLayer->add(std::make_unique<Menu>(), 1), "Scene07Pulang/ButtonClaim1.png", centred({512, 275}),

@@ -5,7 +5,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <ranges>
 
 namespace game {
 namespace {
@@ -89,11 +88,12 @@ void MotherQueue::balikinZOrder(Node& mother) {
     mother.setZOrder(zOrderCounter);
     // Of mothers with one z-order the last to take it is drawn on top, so they take it again from the back of the
     // queue to its head. Otherwise a newcomer would walk over the face of the mother at the desk.
-    for (Sprite* other : mothers | std::views::reverse)
+    std::for_each(mothers.rbegin(), mothers.rend(), [this](Sprite* other) {
         if (other->zOrder() == zOrderCounter) {
             other->setZOrder(kBehindDoorsZ);
             other->setZOrder(zOrderCounter);
         }
+    });
 }
 
 Action MotherQueue::sJalan() {

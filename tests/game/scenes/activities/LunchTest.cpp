@@ -55,7 +55,9 @@ TEST_P(LunchMeal, FeedsEachBabyThreeSpoonfulsAndPaysForIt) {
     EXPECT_THAT(game.sounds(), Contains("sfx/star.ogg").Times(babies));
 
     ASSERT_TRUE(collectCoins(game, babies));
-    game.step(3);
+    game.step(1.7);
+    EXPECT_FALSE(game.sees("Panel3"));
+    game.step(1.3);
     game.shot("result");
     EXPECT_TRUE(game.sees(game.setup.language == LanguageId::English ? "Panel3_EN" : "Panel3_ID"));
     EXPECT_EQ(game.savedCoins(), 5 * babies);

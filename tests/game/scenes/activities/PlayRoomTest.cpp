@@ -228,6 +228,36 @@ TEST_F(PlayRoom, ToysStayInTheRoomAndComeToRestOnTheLineBelowThem) {
     }
 }
 
+TEST_F(PlayRoom, AToyIsDrawnBeforeABabyOnlyBelowItsLap) {
+    ASSERT_TRUE(giveMilk(game)); // A drinking baby lets toys fall past it.
+    const auto frontmostAfterDrop = [&](float height) {
+        carry(game, kTrain, babyAt(thirsty) + Vec2{0, height});
+        game.step(0.02);
+        auto drawn = game.findAll("Scene02Bermain/");
+        std::erase_if(drawn, [](const Sight& sight) { return !Value(sight.picture, ContainsRegex("Kereta|MikSusu")); });
+        return drawn.back().picture;
+    };
+    EXPECT_THAT(frontmostAfterDrop(60), HasSubstr("MikSusu"));
+    EXPECT_THAT(frontmostAfterDrop(-110), HasSubstr("Kereta"));
+}
+
+class PlayRoomEnd : public PlayRoom, public WithParamInterface<const char*> {};
+
+TEST_P(PlayRoomEnd, WhatIsStillInTheHandDoesNotStartThePlayAgain) {
+    for (int bottle = 0; bottle < 6; ++bottle)
+        ASSERT_TRUE(giveMilk(game));
+    game.down(game.placeOf(GetParam()));
+    game.step(5);
+    game.up(babyAt(0));
+    game.step(1);
+    carry(game, kTrain, babyAt(1));
+    game.step(0.1);
+    EXPECT_THAT(game.sounds(), Not(Contains(HasSubstr("mainan"))));
+    EXPECT_EQ(game.placeOf(kTrain), game.at(525, 91));
+}
+
+INSTANTIATE_TEST_SUITE_P(, PlayRoomEnd, Values("ButtonBotol1", "Toy1.png"));
+
 class PlayRoomLap : public TestWithParam<CharaSlot> {};
 
 TEST_P(PlayRoomLap, AToyThatWasHeldForLongIsLetGoGently) {

@@ -41,6 +41,7 @@ TEST_P(ReceptionMorning, SeatsTheLineUpAndPaysForEachBaby) {
     TestGame game(GetParam());
     const int babies = game.setup.babies;
     game.open(Scene01Resepsionis::scene);
+    EXPECT_EQ(game.engine().audio().playingMusic(), "sfx/gameplay2.ogg");
     EXPECT_THAT(CustomVar::randomChara, UnorderedElementsAre(0, 1, 2, 3));
     EXPECT_THAT(game.findAll("Kursi1"), SizeIs(babies));
     EXPECT_THAT(game.findAll("Bill"), SizeIs(babies));
@@ -212,6 +213,8 @@ TEST(Reception, OutsideIndonesiaTheBannerTakesThePlaceOfThePlacements) {
     game.open(Scene01Resepsionis::scene);
     game.step(0.8);
     EXPECT_THAT(game.java->takeCalls(), IsSupersetOf({HasSubstr("Top"), HasSubstr("show")}));
+    EXPECT_NEAR(game.placeOf("ButtonHome").y, 585, 0.1);
+    EXPECT_NEAR(game.placeOf("PanelAddCoin").x, 1366 - 74, 0.1);
     EXPECT_TRUE(game.sees("Kalender"));
     EXPECT_FALSE(game.sees("native_data"));
     game.sounds();

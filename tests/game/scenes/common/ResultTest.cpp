@@ -1,7 +1,6 @@
 // The end that the activities share: the coins, and the dialog that announces what comes next.
 
 #include "game/scenes/activities/reception/Scene01Resepsionis.h"
-#include "game/scenes/common/Screen.h"
 #include "tests/support/players/Coins.h"
 #include "tests/support/players/Reception.h"
 
@@ -36,17 +35,12 @@ auto heardAt(const char* sound, double time) {
 /// An empty screen, for one component to stand on.
 Layer& openEmptyScreen(TestGame& game) {
     game.open([] { return std::make_unique<Scene>("Empty"); });
-    auto scene = std::make_unique<Scene>("Result");
-    Layer& layer = *scene->add(std::make_unique<Layer>());
-    game.engine().stage().runScene(std::move(scene));
-    game.sounds();
-    return layer;
+    return *game.engine().stage().runningScene()->add(std::make_unique<Layer>());
 }
 
 TEST(Coins, PopInTurnAndPayOnceEachOnArrivalInAnyOrder) {
     TestGame game({.babies = 4});
     Layer& layer = openEmptyScreen(game);
-    CustomVar::loadBabyCount();
     const CoinCounter counter(layer, 20);
     std::vector<bool> arrivals;
     CoinCollection pay(layer, counter, {.places = {{100, 100}, {300, 100}, {500, 100}, {700, 100}}},
