@@ -52,7 +52,7 @@ TEST_P(ReceptionMorning, SeatsTheLineUpAndPaysForEachBaby) {
     for (CharaSlot slot = 0; slot < babies; ++slot)
         EXPECT_THAT(game.placeOf(babyOf(slot)), IsAt(kSeats[slot].x, kSeats[slot].y));
     EXPECT_FALSE(game.sees("CharaMomi"));
-    EXPECT_THAT(game.sounds(), Contains("sfx/gerbang.ogg").Times(2 * babies));
+    EXPECT_THAT(game.sounds(), Contains("sfx/gerbang.ogg").Times(Eq(2 * babies)));
 
     ASSERT_TRUE(collectCoins(game, babies));
     game.step(2);
