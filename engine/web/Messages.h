@@ -105,7 +105,7 @@ struct Unpacker {
             if constexpr (std::is_same_v<T, std::string>)
                 return copyTo(value.data(), count);
             else
-                return std::ranges::all_of(value, [this](auto& item) { return take(item); });
+                return std::ranges::all_of(value, [this](auto& item) { return this->take(item); });
         }
     }
 

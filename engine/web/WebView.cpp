@@ -3,9 +3,9 @@
 #include "engine/app/Engine.h"
 #include "engine/net/Url.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
-#include <ranges>
 #include <utility>
 
 namespace engine {
@@ -110,16 +110,16 @@ void WebView::arrive(std::unique_ptr<web::Rendering> page) {
 
 void WebView::followLinkAt(Vec2 local) {
     const Vec2 onPage{local.x, scrolled_ + size().height - local.y};
-    for (const web::Area& link : page_->answer()->links | std::views::reverse) {
-        if (!link.box.contains(onPage))
-            continue;
-        const std::string& address = link.name;
-        if (address.starts_with(withoutFragment(history_.back().address) + '#'))
-            scrollToAnchorOf(address);
-        else
-            loadUrl(address);
+    // Where links overlap, the last is painted on top.
+    const auto& links = page_->answer()->links;
+    const auto link =
+        std::find_if(links.rbegin(), links.rend(), [&](const web::Area& area) { return area.box.contains(onPage); });
+    if (link == links.rend())
         return;
-    }
+    if (link->name.starts_with(withoutFragment(history_.back().address) + '#'))
+        scrollToAnchorOf(link->name);
+    else
+        loadUrl(link->name);
 }
 
 /// An address that names no place on the page leads to its top.

@@ -70,7 +70,7 @@ void Painter::paintOnto(Image& target, double pixelsPerPagePixel) {
     cairo_set_fill_rule(canvas_.get(), CAIRO_FILL_RULE_EVEN_ODD);
 }
 
-void Painter::setColor(litehtml::web_color color) {
+void Painter::setColor(const litehtml::web_color& color) {
     cairo_set_source_rgba(canvas_.get(), color.blue / 255.0, color.green / 255.0, color.red / 255.0,
                           color.alpha / 255.0);
 }
@@ -143,7 +143,7 @@ void Painter::draw_text(Id, const char* text, Id id, litehtml::web_color color, 
     if (font.decoration & litehtml::font_decoration_underline)
         cairo_rectangle(canvas, 0, thickness + 1, box.width, thickness);
     if (font.decoration & litehtml::font_decoration_linethrough)
-        cairo_rectangle(canvas, 0, -font.metrics.x_height / 2 - thickness, box.width, thickness);
+        cairo_rectangle(canvas, 0, -font.metrics.x_height / 2.0 - thickness, box.width, thickness);
     cairo_fill(canvas);
     cairo_restore(canvas);
 }

@@ -47,7 +47,7 @@ private:
         unsigned decoration;
     };
 
-    void setColor(litehtml::web_color color);
+    void setColor(const litehtml::web_color& color);
     void drawPicture(Image& image, const litehtml::background_paint& paint);
 
     /// A font's id is its place here, counted from 1.

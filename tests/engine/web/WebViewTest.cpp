@@ -3,6 +3,7 @@
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestStage.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
@@ -159,7 +160,7 @@ TEST_F(WebViewTest, WhatIsNoPageFails) {
     page("/huge", std::string(3 << 20, ' '));
     page("/deep", times(300, "<div>"));
     for (const std::string path : {"/missing", "/book.pdf", "/huge", "/deep"})
-        EXPECT_EQ(load(path), "ask " + path + " fail " + path + ' ');
+        EXPECT_EQ(load(path), fmt::format("ask {0} fail {0} ", path));
     view->loadUrl("file:///etc/passwd");
     EXPECT_EQ(settle(), "fail file:///etc/passwd ");
 }

@@ -29,7 +29,7 @@ TEST(PurchaseRules, KeepOneItemOfAGroupInUseAndNeverOverdraw) {
         int coins;
         int babies;
     };
-    constexpr Step kSteps[]{
+    constexpr auto kSteps = std::to_array<Step>({
         {"what is for sale is not to be had free", useIfOwned, 11, "U.. ....... U.. U.. U.. U..", 1499, 2},
         {"the largest room includes the middle one", buy, 2, "ooU ....... U.. U.. U.. U..", 849, 4},
         {"which is then no longer for sale", buy, 1, "ooU ....... U.. U.. U.. U..", 849, 4},
@@ -41,7 +41,7 @@ TEST(PurchaseRules, KeepOneItemOfAGroupInUseAndNeverOverdraw) {
         {"the old carpet comes back free", useIfOwned, 10, "ooU U.....U U.o U.. U.. U..", 349, 4},
         {"a cradle", buy, 17, "ooU U.....U U.o U.. oU. U..", 49, 4},
         {"one coin short", buy, 4, "ooU U.....U U.o U.. oU. U..", 49, 4},
-    };
+    });
     support::TestGame game;
     CustomVar::addCoins(1499);
     for (const Step& step : kSteps) {

@@ -56,14 +56,14 @@ TEST_P(ShoppingTrip, PutsTheItemInItsRoom) {
     game.shot("room");
 }
 
-constexpr Trip kTrips[]{
+constexpr auto kTrips = std::to_array<Trip>({
     {"Toy", "IconToys6.png", Scene02Bermain::scene, "ToyPurchasedRobot"},
     {"Carpet", "IconEquip2.png", Scene02Bermain::scene, "Karpet2.png"},
     {"Bathtub", "IconEquip6.png", Scene06Mandi::scene, "MandiBakMandi3.png"},
     {"Cradle", "IconEquip8.png", Scene04Tidur::scene, "Keranjang2.png"},
     {"ChairInTheMorning", "IconEquip11.png", Scene01Resepsionis::scene, "Kursi2.png"},
     {"ChairInTheEvening", "IconEquip12.png", Scene07Pulang::scene, "Kursi3.png"},
-};
+});
 INSTANTIATE_TEST_SUITE_P(, ShoppingTrip, testing::ValuesIn(kTrips), testing::PrintToStringParamName());
 
 TEST(ShoppingForRooms, BringsMoreBabies) {
