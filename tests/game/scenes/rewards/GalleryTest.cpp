@@ -1,6 +1,6 @@
 #include "game/scenes/rewards/SceneMember.h"
 #include "game/scenes/shell/menu/SceneMenu.h"
-#include "tests/support/TestGame.h"
+#include "tests/game/scenes/rewards/Bursts.h"
 
 #include <gmock/gmock.h>
 
@@ -9,15 +9,6 @@ namespace {
 
 using namespace support;
 using namespace testing;
-
-/// The bursts of stars have no name to find them by, but they alone lie at this z-order.
-std::vector<Vec2> bursts(TestGame& game) {
-    std::vector<Vec2> places;
-    for (const auto& node : game.engine().stage().runningScene()->childTagged(1)->children())
-        if (node->zOrder() == 5)
-            places.push_back(node->position());
-    return places;
-}
 
 TEST(Gallery, OpensFromTheMenuInItsLanguageAndMakesWayForTheBanner) {
     TestGame game({.language = LanguageId::English});

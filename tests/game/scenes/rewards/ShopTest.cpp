@@ -1,6 +1,7 @@
 #include "tests/support/players/Shop.h"
 
 #include "game/scenes/rewards/shop/SceneStore.h"
+#include "tests/game/scenes/rewards/Bursts.h"
 
 #include <gmock/gmock.h>
 
@@ -53,6 +54,7 @@ TEST(Shop, SellsForExactlyThePriceOnceAndSavesAllTogether) {
     game.step(0.6);
     game.shot("bought");
     EXPECT_THAT(game.sounds(), ElementsAre("sfx/star.ogg"));
+    EXPECT_THAT(bursts(game), ElementsAre(game.at(510, 306)));
     EXPECT_TRUE(game.sees("0000"));
     EXPECT_FALSE(game.sees("250"));
     EXPECT_EQ(markOf(game, "IconRooms1.png"), "IconNotUse");

@@ -61,7 +61,9 @@ TEST(BrandPage, AReloadIsNeverTakenForALink) {
     WebGame game;
     game.server.serve(kBrandPage, {.fault = LoopbackServer::Fault::Hang});
     game.open(SceneMore::scene);
+    const Rect upright = game.find("SceneMore/loading").value().box;
     game.step(0.1);
+    EXPECT_GT(game.find("SceneMore/loading").value().box.width, upright.width) << "the spinner turns";
     ASSERT_TRUE(game.server.waitForRequest(kBrandPage));
     for (const auto title : {"While loading", "Once loaded"}) {
         game.tapOn("ButtonReload");

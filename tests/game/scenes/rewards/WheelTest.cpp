@@ -45,6 +45,8 @@ TEST(Wheel, StopsOnTheWedgeThatItPaysAndNeverTwiceRunning) {
     int coins = 0;
     for (int day = 0; day < 60 && seen.size() < kPromises.size(); ++day) {
         game.store().setInt("Y", 2000);
+        // As after a restart: only the saved progress knows yesterday's wedge.
+        game::CustomVar::randomHadiahTerakhir = -1;
         visit(game);
         takeOffer(game);
         // Each day's drag leaves the wheel at another angle.
