@@ -8,7 +8,7 @@ struct Random::Generator {
     std::mt19937 twister;
 };
 
-Random::Random(std::uint32_t seed) : generator_(std::make_unique<Generator>(std::mt19937(seed))) {}
+Random::Random(std::uint32_t seed) : generator_(std::make_unique<Generator>(Generator{std::mt19937(seed)})) {}
 
 Random::~Random() = default;
 

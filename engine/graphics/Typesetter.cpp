@@ -73,6 +73,8 @@ struct Typesetter::Fonts {
         ~Library() { TTF_Quit(); }
     };
 
+    explicit Fonts(const Files& files) : files(files) {}
+
     TTF_Font* get(const std::string& name, int size, int outline) {
         const auto [entry, isNew] = opened.try_emplace({name, size, outline});
         if (isNew) {
@@ -86,8 +88,8 @@ struct Typesetter::Fonts {
     }
 
     const Files& files;
-    Library library{};
-    std::map<std::tuple<std::string, int, int>, Handle<TTF_Font, TTF_CloseFont>> opened{};
+    Library library;
+    std::map<std::tuple<std::string, int, int>, Handle<TTF_Font, TTF_CloseFont>> opened;
 };
 
 Typesetter::Typesetter(const Files& files) : fonts_(std::make_unique<Fonts>(files)) {}

@@ -4,8 +4,7 @@
 
 namespace engine {
 
-void Downloader::download(std::string url, std::string file, std::function<void()> onSaved,
-                          std::function<void()> onError) {
+void Downloader::download(std::string url, const std::string& file, const Handler& onSaved, const Handler& onError) {
     const auto place = running_.emplace(running_.end());
     *place = http_.get(std::move(url), [=, this](const HttpResponse& response) {
         running_.erase(place);

@@ -10,12 +10,14 @@ namespace engine {
 /// handlers. Destroying the downloader drops its downloads: no file is written and no handler runs.
 class Downloader {
 public:
+    using Handler = std::function<void()>;
+
     explicit Downloader(HttpClient& http) : http_(http) {}
     Downloader(const Downloader&) = delete;
     Downloader& operator=(const Downloader&) = delete;
 
     /// Saves `url` as `file`, making any missing folders. Either handler may be empty, or destroy this downloader.
-    void download(std::string url, std::string file, std::function<void()> onSaved, std::function<void()> onError);
+    void download(std::string url, const std::string& file, const Handler& onSaved, const Handler& onError);
 
 private:
     HttpClient& http_;

@@ -34,7 +34,10 @@ public:
         return std::make_unique<Transfer>(std::move(url), options, trustedPem_);
     }
 
-    void add(Job job) {
+    void add(std::string url, const HttpOptions& options, std::optional<std::weak_ptr<Handler>> handler) {
+        Job job;
+        job.transfer = prepare(std::move(url), options);
+        job.handler = std::move(handler);
         // Without the detour over the thread, a game with no servers set runs alike every time.
         if (!job.transfer->hasWebAddress())
             return handOver(job, CURLE_URL_MALFORMAT);
@@ -141,12 +144,12 @@ HttpClient::HttpClient(Mailbox& mailbox) {
 HttpClient::~HttpClient() = default;
 
 void HttpClient::send(std::string url) {
-    network_->add({.transfer = network_->prepare(std::move(url), {})});
+    network_->add(std::move(url), {}, std::nullopt);
 }
 
 HttpClient::Request HttpClient::get(std::string url, Handler handler, const HttpOptions& options) {
     auto request = std::make_shared<Handler>(std::move(handler));
-    network_->add({.transfer = network_->prepare(std::move(url), options), .handler = request});
+    network_->add(std::move(url), options, request);
     return request;
 }
 
