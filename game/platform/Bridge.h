@@ -2,6 +2,11 @@
 
 #include <string>
 
+// The functions have C linkage for the sake of their plain names. Only C++ calls them, so they may return its strings.
+#ifdef __clang__
+#pragma clang diagnostic ignored "-Wreturn-type-c-linkage"
+#endif
+
 /// The game's side of the boundary to the app's Java part. Each function is one call to one static Java method, from
 /// any thread. A missing method is logged and yields false, 0 or empty text; a null text is passed as an empty one.
 namespace game::bridge {
@@ -84,7 +89,7 @@ namespace game {
 /// Hears the Java part's answer to `bridge::copyScreenshot`. The game has no use for it.
 class VantoriaWrapperListener {
 public:
-    static void onCopyFileToSDSuccess(std::string /*path*/) {}
+    static void onCopyFileToSDSuccess(const std::string& /*path*/) {}
 };
 
 } // namespace game

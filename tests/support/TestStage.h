@@ -4,6 +4,8 @@
 #include "engine/scene/Sprite.h"
 #include "tests/support/TestEngine.h"
 
+#include <cmath>
+
 namespace support {
 
 /// A layer that writes down the input it gets.
@@ -25,8 +27,7 @@ private:
     void onKeyPressed(Key /*key*/) override { heard += "back "; }
 
     bool note(const std::string& what, Vec2 point) {
-        heard += what + ' ' + std::to_string(static_cast<int>(point.x + 0.5F)) + ',' +
-                 std::to_string(static_cast<int>(point.y + 0.5F)) + ' ';
+        heard += what + ' ' + std::to_string(std::lround(point.x)) + ',' + std::to_string(std::lround(point.y)) + ' ';
         return true;
     }
 };

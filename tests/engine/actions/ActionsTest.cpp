@@ -100,6 +100,12 @@ TEST_F(Actions, TimersDueTogetherFireInTheOrderTheyWereStarted) {
     layer->stopTimer(second);
     step(1);
     EXPECT_EQ(notes, "babcac");
+
+    node->stopAllTimers();
+    layer->startTimer(1, [this] { node->removeFromParent(); });
+    node->startTimer(1, [this] { notes += 'x'; });
+    step(1);
+    EXPECT_EQ(notes, "babcac") << "a timer that is stopped while it is due";
 }
 
 } // namespace

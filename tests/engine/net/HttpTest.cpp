@@ -77,10 +77,13 @@ TEST_F(HttpThreads, EveryBadAnswerIsAFailureAndNoQueryIsLogged) {
     server.serve("/good", {.body = std::string(1000, 'x')});
     LoopbackServer down;
     down.stop();
+    std::string notInCertificate = server.url("/good");
+    notInCertificate.replace(notInCertificate.find("127.0.0.1"), 9, "localhost");
 
     EXPECT_TRUE(get(server.url("/good"), {.sizeLimit = 1000}).ok());
-    for (const std::string& url : {server.url("/error"), server.url("/cut"), server.url("/huge"), server.url("/loop"),
-                                   server.url("/file"), down.url("/"), file, std::string("/no/server")}) {
+    for (const std::string& url :
+         {server.url("/error"), server.url("/cut"), server.url("/huge"), server.url("/loop"), server.url("/file"),
+          down.url("/"), notInCertificate, file, std::string("/no/server")}) {
         const HttpResponse response = get(url + "?key=secret", {.sizeLimit = 1000});
         EXPECT_NE(response.error, "") << url;
         EXPECT_EQ(response.body, "") << url;

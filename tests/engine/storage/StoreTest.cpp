@@ -18,6 +18,10 @@ TEST_F(Saving, TheWritesOfOneFrameReachTheDiskTogetherAndAtOnce) {
     step(1.0 / 60);
     EXPECT_EQ(saved().getInt("coins", 0), 5);
     EXPECT_TRUE(saved().getBool("toy", false));
+
+    store().setInt("coins", 6);
+    down({1, 1});
+    EXPECT_EQ(saved().getInt("coins", 0), 6) << "what a touch changes does not wait for a frame";
 }
 
 TEST_F(Saving, AValueOfTheWrongTypeReadsAsItsDefault) {
