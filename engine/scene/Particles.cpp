@@ -23,16 +23,16 @@ Vec2 direction(float degrees) {
 } // namespace
 
 ParticleSettings ParticleSettings::flower() {
-    return {.perSecond = 70,
+    return {.perSecond = 50,
             .total = 120,
-            .life = {0.9F, 0.25F},
-            .speed = {190, 50},
-            .startSize = {36, 8},
-            .endSize = Varied{16, 4},
+            .life = {0.9F, 0.2F},
+            .speed = {300, 60},
+            .startSize = {40, 6},
+            .endSize = Varied{46, 8},
             .spin = {0, 240},
-            .radialAcceleration = -140,
-            .tangentialAcceleration = 90,
-            .endColor = {{1, 1, 1, 0}}};
+            .radialAcceleration = -260,
+            .tangentialAcceleration = 120,
+            .endColor = {{1, 1, 1, 0.3F}}};
 }
 
 ParticleSettings ParticleSettings::explosion() {
@@ -40,10 +40,11 @@ ParticleSettings ParticleSettings::explosion() {
             .perSecond = 3000,
             .total = 300,
             .life = {2, 1.5F},
-            .speed = {90, 50},
-            .startSize = {28, 10},
-            .endSize = Varied{8, 4},
+            .speed = {90, 130},
+            .startSize = {40, 14},
+            .endSize = Varied{14, 6},
             .spin = {0, 180},
+            .radialAcceleration = 160,
             .endColor = {{1, 1, 1, 0}}};
 }
 
