@@ -23,10 +23,10 @@ Vec2 direction(float degrees) {
 } // namespace
 
 ParticleSettings ParticleSettings::flower() {
-    return {.perSecond = 50,
+    return {.perSecond = 40,
             .total = 120,
             .life = {0.9F, 0.2F},
-            .speed = {300, 60},
+            .speed = {340, 60},
             .startSize = {40, 6},
             .endSize = Varied{46, 8},
             .spin = {0, 240},
@@ -40,11 +40,11 @@ ParticleSettings ParticleSettings::explosion() {
             .perSecond = 3000,
             .total = 300,
             .life = {2, 1.5F},
-            .speed = {90, 130},
+            .speed = {90, 110},
             .startSize = {40, 14},
             .endSize = Varied{14, 6},
             .spin = {0, 180},
-            .radialAcceleration = 160,
+            .radialAcceleration = 420,
             .endColor = {{1, 1, 1, 0}}};
 }
 
