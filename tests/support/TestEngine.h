@@ -71,6 +71,8 @@ public:
     Vec2 placeOf(std::string_view name);
     /// The sound files started since the last asking, such as "sfx/touch.ogg".
     std::vector<std::string> sounds() { return engine_->audio().takeStarted(); }
+    /// The effects that are looping now.
+    std::vector<std::string> loops() { return engine_->audio().loopingEffects(); }
 
     /// When ZELVORIN_SHOTS names a folder, writes a screenshot there, named after the test and `moment`.
     void shot(const std::string& moment);

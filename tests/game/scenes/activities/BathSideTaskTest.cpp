@@ -35,7 +35,6 @@ protected:
         step(1.1);
         sounds();
     }
-    std::vector<std::string> loops() { return engine().audio().loopingEffects(); }
 };
 
 class EachBathSideTask : public BathSideTask, public WithParamInterface<Task> {

@@ -37,7 +37,6 @@ public:
             opacities.push_back(sight.opacity);
         return opacities;
     }
-    std::vector<std::string> loops() { return engine().audio().loopingEffects(); }
 };
 
 MATCHER_P(IsAt, place, "") {
@@ -147,6 +146,7 @@ TEST_F(Bath, ShowerRunsWhileHeldStaysWhereItIsLeftAndRinsesWhatItsWaterFallsOn) 
     EXPECT_THAT(placeOf(kShower), IsAt(at(730, 270)));
 
     ASSERT_TRUE(rinseBaby(*this));
+    EXPECT_TRUE(sees("Basah"));
     EXPECT_THAT(loops(), IsEmpty());
     step(0.6);
     EXPECT_THAT(placeOf(kShower), IsAt(rest));
@@ -231,6 +231,16 @@ TEST_F(Bath, BackLeadsToTheMenuUntilTheLastCoinIsIn) {
     back();
     EXPECT_TRUE(stepUntilScene("Scene07Pulang"));
     EXPECT_THAT(java->takeCalls(), Contains(HasSubstr("AdMobInterstitialAdsWrapper.isInterstitialReady")).Times(1));
+}
+
+TEST_F(Bath, InTheResultItsFiguresAnswerTapsAndTheBatherDoesNot) {
+    openAtTheTowel(1);
+    ASSERT_TRUE(dryBaby(*this) && collectCoins(*this, 1));
+    step(2.7);
+    sounds();
+    for (const char* figure : {"Chara2Mandi", "CharaGoHome_0", "CharaGoHome_0", "CharaGoHomeMomi"})
+        tapOn(figure);
+    EXPECT_THAT(sounds(), ElementsAre("sfx/chara_tertawa1.ogg", "sfx/momi1.ogg"));
 }
 
 class BathAd : public TestWithParam<bool>, public BathGame {

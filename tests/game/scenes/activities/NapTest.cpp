@@ -93,23 +93,27 @@ protected:
 TEST_F(Nap, SwingsOfAnyCradleAndOfSeveralHoldsAddUp) {
     openWith({Rock}, {Rock});
     startRocking(game, headAt(1));
-    game.step(2.5);
+    game.step(1);
+    EXPECT_NEAR(game.placeOf("Chara2Tidur").x, headAt(1).x + 20, 1) << "the first swing goes toward the finger";
+    game.step(1.5);
     game.shot("rocking");
     game.up(headAt(1));
     game.step(0.5);
     EXPECT_EQ(game.placeOf("Chara2Tidur"), headAt(1));
 
     // Three swings so far. The first request of a screen takes seven, and later ones six.
-    startRocking(game, headAt(0));
+    game.down(headAt(0));
+    game.move(headAt(0) - Vec2{20, 0});
     game.step(2.9);
+    EXPECT_LT(game.placeOf("Chara1Mewek").x, headAt(0).x);
     EXPECT_TRUE(game.sees("Panah"));
     game.step(0.2);
     EXPECT_FALSE(game.sees("Panah"));
-    EXPECT_THAT(game.engine().audio().loopingEffects(), ElementsAre("sfx/chara_bobok.ogg"));
+    EXPECT_THAT(game.loops(), ElementsAre("sfx/chara_bobok.ogg"));
     game.up(headAt(0));
 
     ASSERT_TRUE(waitForWish(game));
-    EXPECT_THAT(game.engine().audio().loopingEffects(), IsEmpty());
+    EXPECT_THAT(game.loops(), IsEmpty());
     startRocking(game, headAt(1));
     game.step(4.9);
     EXPECT_TRUE(game.sees("Panah"));
@@ -180,6 +184,18 @@ TEST_F(Nap, ABabyTakesOneBottleForOneRequest) {
     EXPECT_TRUE(game.stepUntilScene("Scene06Mandi"));
 }
 
+TEST_F(Nap, ABabyDozesOffAfterItsChangeAndSnoresOnlyWhileItSleeps) {
+    ASSERT_TRUE(grant(game, openWith({Diaper}, {Milk})));
+    EXPECT_TRUE(game.sees("Chara1Tidur_02"));
+    const Wish second = waitForWish(game).value();
+    game.step(0.3);
+    EXPECT_THAT(game.findAll("Zzzz"), SizeIs(1));
+
+    ASSERT_TRUE(grant(game, second));
+    game.step(3);
+    EXPECT_THAT(game.findAll("Zzzz"), SizeIs(2));
+}
+
 TEST_F(Nap, ANappyChangeLeftUnfinishedStartsTheNapOver) {
     openWith({Diaper}, {Milk});
     game.tapOn("Scene04Tidur/Popok");
@@ -206,7 +222,14 @@ TEST_F(Nap, AFinishedChangeOfAnEarlierDayIsForgotten) {
 TEST_F(Nap, AToyCanBeThrownAboutExceptBetweenRequests) {
     winToys(4);
     const Wish wish = openWith({Milk}, {Milk});
+    const auto frontmost = [&] {
+        std::vector<Sight> things = game.findAll("Scene04Tidur/");
+        std::erase_if(things,
+                      [](const Sight& thing) { return !Value(thing.picture, ContainsRegex("Toy4|Keranjang")); });
+        return things.back().picture;
+    };
     game.step(2);
+    EXPECT_THAT(frontmost(), HasSubstr("Keranjang"));
     game.drag(game.placeOf(kLamb), {1360, 760});
     game.step(0.02);
     EXPECT_EQ(game.placeOf(kLamb), game.at(1000, 700));
@@ -216,11 +239,20 @@ TEST_F(Nap, AToyCanBeThrownAboutExceptBetweenRequests) {
     game.step(6);
     const Sight lamb = game.find(kLamb).value();
     EXPECT_NEAR(lamb.box.center().y, 170 + lamb.box.height / 3, 3);
+    EXPECT_THAT(frontmost(), HasSubstr(kLamb));
     EXPECT_THAT(game.sounds(), Not(Contains(kSwing)));
 
     ASSERT_TRUE(grant(game, wish));
     game.drag(game.placeOf(kLamb), game.at(512, 600));
     EXPECT_NEAR(game.placeOf(kLamb).y, lamb.box.center().y, 3);
+}
+
+TEST_F(Nap, AToyInFrontOfTheNappyBalloonTakesTheTouch) {
+    winToys(4);
+    openWith({Diaper}, {Milk});
+    game.drag(game.placeOf(kLamb), game.placeOf("BalonKata"));
+    game.tapOn("BalonKata");
+    EXPECT_FALSE(game.stepUntilScene("Scene05GantiPopok", 1));
 }
 
 TEST(NapTruck, CrossesTheRoomEveryTwelveSecondsAndOpensTheAd) {

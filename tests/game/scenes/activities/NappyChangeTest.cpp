@@ -69,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(, NappyChangeOf, Range(0, kMostBabies));
 TEST(NappyChange, TabsOpenOutwardsInEitherOrderAndOnlyTheLeftOneEndsTheCries) {
     TestGame game;
     ASSERT_TRUE(openAtStep(game, 1));
+    game.tapOn("Mewek");
+    EXPECT_TRUE(game.sees("TanganPointer")) << "the hint stays until a tab is caught";
     game.drag(game.at(553, 258), game.at(562, 258));
+    EXPECT_FALSE(game.sees("TanganPointer"));
     game.drag(game.at(553, 258), game.at(400, 258));
     game.drag(game.at(517, 195), game.at(517, 100));
     EXPECT_FALSE(game.sees("PopokBuka"));
