@@ -1,8 +1,8 @@
 // The steps of the bath, and the touches that play them.
 
-#include "game/ads/NativeAds.h"
 #include "game/scenes/activities/bath/Scene06Mandi.h"
 #include "game/scenes/activities/bath/Spots.h"
+#include "game/scenes/common/AdPieces.h"
 #include "game/scenes/common/Screen.h"
 #include "game/scenes/common/Turns.h"
 
@@ -90,8 +90,8 @@ void Scene06Mandi::petunjuk() {
 
 bool Scene06Mandi::onTouchBegan(Vec2 point) {
     // The balloon covers a corner of the soap box, and a tap on it is not meant for the ad.
-    if (isTouched(*nativeAdBox, background->toScreen().undo(point)) && !isTouched(*balloon, point))
-        NativeAds::TextAdsClickCallback(*nativeAdBox);
+    if (!isTouched(*balloon, point))
+        openAdAt(background->toScreen().undo(point), {nativeAdBox});
     if (isTouched(*bather.baby, point) && !result.resultShown)
         bather.animChara();
     result.touch(point);

@@ -78,7 +78,7 @@ void Scene06Mandi::addWashingTools() {
 void Scene06Mandi::addNativeAd() {
     nativeAdBox = addLoosePicture(*background, "native_data/SceneMandi/SabunRinso.png", {346, 650});
     const Size box = nativeAdBox->size();
-    addAdIcon(*nativeAdBox, box.center() + Vec2{2.5F, -2.5F}, 104)->run(forever(blink(8, 1)));
+    addAdIcon(*nativeAdBox, box.center() + Vec2{2.5F, -2.5F}, kAdIconWidth)->run(forever(blink(8, 1)));
 
     Label* title = addText(*nativeAdBox, NativeAds::getTitle(), 15, {100, 100}, kBlue, box.center() + Vec2{5, 0});
     title->setScale(0);

@@ -1,9 +1,9 @@
 // Caring for the sleepers: a request is drawn, met by a touch, and the baby sleeps on.
 
 #include "engine/base/Log.h"
-#include "game/ads/NativeAds.h"
 #include "game/scenes/activities/nap/NapRequests.h"
 #include "game/scenes/activities/nap/Scene04Tidur.h"
+#include "game/scenes/common/AdPieces.h"
 #include "game/scenes/common/Screen.h"
 
 #include <utility>
@@ -27,8 +27,7 @@ void Scene04Tidur::update(float /*seconds*/) {
 // Touches
 
 bool Scene04Tidur::onTouchBegan(Vec2 point) {
-    if (isTouched(*truck, point))
-        NativeAds::TextAdsClickCallback(*truck);
+    openAdAt(point, {truck});
     if (frozen)
         return false;
     toys.pickUpAt(point);
