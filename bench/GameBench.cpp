@@ -79,7 +79,7 @@ bool lookAround(TimedGame& game) {
     for (const SceneMaker screen : {ScenePersetujuan::scene, SceneSetting::scene, SceneExit::scene})
         visit(screen);
     visit(SceneMember::scene);
-    for (const Sight& baby : game.findAll("SceneMember/Chara")) {
+    for (const Sight& baby : game.findAll("SceneMember/Member")) {
         game.tap(baby.box.center());
         game.step(0.5);
     }
@@ -105,7 +105,7 @@ bool playMoreDays(TimedGame& game, int days) {
     for (; days > 0; --days) {
         if (!startDay(game) || !playDay(game))
             return false;
-        game.back();
+        game.tapOn("ButtonHome");
         game.java->takeCalls();
         game.sounds();
     }
