@@ -1,5 +1,6 @@
 #include "engine/app/Engine.h"
 #include "engine/app/MainLoop.h"
+#include "engine/audio/BackgroundSpeaker.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Window.h"
 #include "engine/net/OpenOutside.h"
@@ -48,7 +49,7 @@ int play(const Options& options) {
                    .consoleEnabled = options.console,
                    .font = game::kFont,
                    .openOutside = openOutside},
-                  std::move(window), Speaker::open());
+                  std::move(window), std::make_unique<BackgroundSpeaker>(Speaker::open()));
     if (!application.onLaunch() || (options.console && !engine.console()))
         return EXIT_FAILURE;
     MainLoop(engine, view, application).run();

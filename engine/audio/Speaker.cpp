@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-/// Plays through SDL_mixer. Effects are decoded at their first use and kept; music is streamed.
+/// Plays through SDL_mixer. Effects are decoded when they are needed and kept for a while; music is streamed.
 class MixerSpeaker final : public Speaker {
 public:
     MixerSpeaker() { Mix_AllocateChannels(static_cast<int>(effectOnChannel_.size())); }
@@ -27,19 +27,21 @@ public:
     }
 
     void preload(const std::string& file) override {
-        if (auto& effect = effects_[file]; !effect)
-            effect.reset(Mix_LoadWAV(file.c_str()));
+        if (effects_.contains(file))
+            return;
+        makeRoom();
+        if (Mix_Chunk* effect = Mix_LoadWAV(file.c_str()))
+            effects_[file].reset(effect);
     }
 
     void unload(const std::string& file) override { effects_.erase(file); }
 
     bool playEffect(int id, const std::string& file, bool loop) override {
         preload(file);
-        Mix_Chunk* effect = effects_[file].get();
-        if (!effect)
+        if (!effects_.contains(file))
             return false;
         // With every channel busy, one more sound would not be heard anyway.
-        if (const int channel = Mix_PlayChannel(-1, effect, loop ? -1 : 0); channel >= 0)
+        if (const int channel = Mix_PlayChannel(-1, effects_[file].get(), loop ? -1 : 0); channel >= 0)
             effectOnChannel_[channel] = id;
         return true;
     }
@@ -73,6 +75,24 @@ public:
     }
 
 private:
+    /// All the effects of a game would take tens of megabytes, and decoding one again takes a few milliseconds.
+    void makeRoom() {
+        constexpr std::size_t kMostBytesKept = 3'000'000;
+        std::size_t bytes = 0;
+        for (const auto& [file, effect] : effects_)
+            bytes += effect->alen;
+        if (bytes > kMostBytesKept)
+            std::erase_if(effects_, [this](const auto& entry) { return !isOnAChannel(entry.second.get()); });
+    }
+
+    /// Playing or paused.
+    bool isOnAChannel(const Mix_Chunk* effect) const {
+        for (int channel = 0; channel < std::ssize(effectOnChannel_); ++channel)
+            if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == effect)
+                return true;
+        return false;
+    }
+
     static void control(int channel, Command command) {
         if (command == Command::Stop)
             Mix_HaltChannel(channel);

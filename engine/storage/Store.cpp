@@ -82,8 +82,10 @@ void Store::flush() {
     }
     writer.EndObject();
     json.Put('\n');
-    if (!mayReplace_ || !replaceFile(path_, json.GetString()))
-        log::error("cannot save {}", path_);
+    writer_.post([this, text = std::string(json.GetString())] {
+        if (!mayReplace_ || !replaceFile(path_, text))
+            log::error("cannot save {}", path_);
+    });
 }
 
 } // namespace engine

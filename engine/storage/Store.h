@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Worker.h"
+
 #include <map>
 #include <string>
 #include <variant>
@@ -19,8 +21,11 @@ public:
     void setInt(const std::string& key, int value) { set(key, value); }
     void setBool(const std::string& key, bool value) { set(key, value); }
 
-    /// Writes the file if anything has changed. A failure is logged, and the next change tries again with everything.
+    /// Starts writing the file if anything has changed, without waiting for the disk. A failure is logged, and the next
+    /// change tries again with everything.
     void flush();
+    /// Until all that was flushed is written. A store that goes waits too.
+    void waitForDisk() { writer_.wait(); }
 
 private:
     using Value = std::variant<int, bool>;
@@ -36,6 +41,7 @@ private:
     bool changed_ = false;
     /// Cleared when a damaged file could not be moved out of the way.
     bool mayReplace_ = true;
+    Worker writer_;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "tests/support/TestEngine.h"
 
+#include "engine/audio/BackgroundSpeaker.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Window.h"
 
@@ -28,7 +29,7 @@ std::unique_ptr<Speaker> makeSpeaker(const TestEngine::Device& device) {
     if (!device.sounding)
         return std::make_unique<Speaker>();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    return Speaker::open();
+    return std::make_unique<BackgroundSpeaker>(Speaker::open());
 }
 
 } // namespace
@@ -54,6 +55,11 @@ TestEngine::TestEngine(const Device& device) {
 TestEngine::~TestEngine() {
     engine_.reset();
     log::setSink({});
+}
+
+Store TestEngine::saved() const {
+    engine_->store().waitForDisk();
+    return Store(folder_ / "progress.json");
 }
 
 void TestEngine::step(double seconds) {

@@ -35,8 +35,8 @@ public:
 
     Engine& engine() { return *engine_; }
     Store& store() { return engine_->store(); }
-    /// What has reached the disk.
-    Store saved() const { return Store(folder_ / "progress.json"); }
+    /// What has been saved, read from the disk.
+    Store saved() const;
 
     void step(double seconds);
     /// Steps frame by frame. False when the time ran out first.

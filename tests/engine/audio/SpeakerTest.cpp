@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/audio/BackgroundSpeaker.h"
 #include "engine/storage/Files.h"
 #include "tests/support/TempFolder.h"
 
@@ -18,7 +19,7 @@ TEST(Speaker, EffectsAndMusicAreReallyHeardUntilTheyAreStoppedOrPaused) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
     const Files files(ZELVORIN_ASSETS, folder.path());
-    Audio audio(Speaker::open(), files);
+    Audio audio(std::make_unique<BackgroundSpeaker>(Speaker::open()), files);
     const auto becomes = [&](bool loud) {
         constexpr std::size_t kStretch = 40000;
         for (int tries = 0; tries < 1000; ++tries) {
@@ -33,9 +34,18 @@ TEST(Speaker, EffectsAndMusicAreReallyHeardUntilTheyAreStoppedOrPaused) {
 
     const int water = audio.playEffect("sfx/air3.ogg", true);
     EXPECT_TRUE(becomes(true));
+    audio.pauseEffect(water);
+    EXPECT_TRUE(becomes(false));
+    // More than the speaker keeps: it must not let go of the one that is only paused.
+    for (const char* name :
+         {"chara_bobok", "mainan_munyet", "bedak", "applause", "mainan_boneka", "kirwanembo", "touch"})
+        audio.preloadEffect("sfx/" + std::string(name) + ".ogg");
+    audio.resumeEffect(water);
+    EXPECT_TRUE(becomes(true));
     audio.stopEffect(water);
     EXPECT_TRUE(becomes(false));
     audio.playMusic("sfx/theme.ogg", true);
+    EXPECT_TRUE(audio.isMusicPlaying());
     EXPECT_TRUE(becomes(true));
     audio.pauseMusic();
     EXPECT_TRUE(becomes(false));

@@ -55,10 +55,12 @@ TEST_F(Saving, AFullDiskKeepsTheOldSaveAndTheNextChangeSavesEverything) {
     std::filesystem::create_symlink("/dev/full", file + ".new");
     full.setInt("coins", 2);
     full.flush();
+    full.waitForDisk();
     EXPECT_THAT(logged(), testing::Contains(testing::HasSubstr("cannot save")));
     EXPECT_EQ(Store(file).getInt("coins", 0), 1);
     full.setBool("toy", true);
     full.flush();
+    full.waitForDisk();
     EXPECT_EQ(Store(file).getInt("coins", 0), 2);
 }
 
