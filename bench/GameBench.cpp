@@ -2,14 +2,21 @@
 
 #include "bench/StartUp.h"
 #include "bench/TimedGame.h"
+#include "game/platform/Settings.h"
+#include "game/scenes/activities/bath/Scene06Mandi_GosokGigi.h"
+#include "game/scenes/activities/bath/Scene06Mandi_Korek.h"
+#include "game/scenes/activities/bath/Scene06mandi_PotongKuku.h"
 #include "game/scenes/rewards/SceneMember.h"
+#include "game/scenes/rewards/SceneMore.h"
 #include "game/scenes/rewards/ScenePersetujuan.h"
 #include "game/scenes/rewards/SceneSetting.h"
+#include "game/scenes/rewards/SceneTokoKirwa.h"
 #include "game/scenes/rewards/shop/SceneStore.h"
 #include "game/scenes/rewards/wheel/SceneWheelofFortune.h"
 #include "game/scenes/shell/SceneExit.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/players/Bath.h"
 #include "tests/support/players/Day.h"
-#include "tests/support/players/Reception.h"
 #include "tests/support/players/Shop.h"
 
 #include <fmt/core.h>
@@ -38,16 +45,15 @@ public:
 
     void table(std::vector<ScreenTimes>& screens) {
         constexpr auto kRow = "{:<26}{:>7}{:>22}{:>12}{:>22}{:>22}\n";
-        fmt::print(kRow, "Screen, in ms", "frames", "update and visit p99  ", "frame p50", "frame p99  ", "building  ");
+        fmt::print(kRow, "Screen, in ms", "frames", "update, visit p99  ", "frame p50", "frame p99  ", "building  ");
         for (ScreenTimes& screen : screens) {
-            // Its frames are the loading itself, and its length is what has a limit.
-            const bool loads = screen.name == "SceneLoading";
-            const auto p99 = [&](Stopwatch& times, double limit) {
-                return loads ? fmt::format("{:.2f}{:11}", times.percentile(99), "")
-                             : beside(times.percentile(99), limit);
-            };
-            fmt::print(kRow, screen.name, screen.frame.laps(), p99(screen.update, kUpdateLimitMs),
-                       fmt::format("{:.2f}", screen.frame.percentile(50)), p99(screen.frame, kFrameLimitMs),
+            // Its updates hand whole atlases to the display, and its length has a limit instead.
+            const double update = screen.update.percentile(99);
+            const std::string updating = screen.name == kLoadingScreen ? fmt::format("{:.2f} (loading) ", update)
+                                                                       : beside(update, kUpdateLimitMs);
+            fmt::print(kRow, screen.name, screen.frame.laps(), updating,
+                       fmt::format("{:.2f}", screen.frame.percentile(50)),
+                       beside(screen.frame.percentile(99), kFrameLimitMs),
                        screen.build.laps() > 0 ? beside(screen.build.percentile(100), kHitchLimitMs) : "");
         }
     }
@@ -70,6 +76,26 @@ double megabytes(std::string_view field) {
     return std::stod(status.substr(status.find(field) + field.size())) * 1024 / 1e6;
 }
 
+/// Opens one of the two web screens on a long page, and scrolls down it.
+bool readPage(TimedGame& game, SceneMaker screen) {
+    std::string html = "<title>Long page</title>";
+    for (int paragraph = 0; paragraph < 100; ++paragraph)
+        html += "<p>Four babies play, eat, sleep and have a bath.</p>";
+    LoopbackServer server(LoopbackServer::Scheme::Http);
+    server.serve("/page", {.body = html, .contentType = "text/html"});
+    settings().brandServer = settings().webStoreServer = server.url("/page?");
+    settings().makerDomain = "127.0.0.1";
+    game.goTo(screen);
+    game.step(1);
+    if (!game.stepUntil([&] { return game.sees("Long page"); }))
+        return false;
+    for (int stroke = 0; stroke < 3; ++stroke) {
+        game.drag(game.at(512, 100), game.at(512, 500), 30);
+        game.step(3);
+    }
+    return true;
+}
+
 /// Opens each screen that is no part of the day, and does there what takes the most drawing.
 bool lookAround(TimedGame& game) {
     const auto visit = [&](SceneMaker screen) {
@@ -78,6 +104,17 @@ bool lookAround(TimedGame& game) {
     };
     for (const SceneMaker screen : {ScenePersetujuan::scene, SceneSetting::scene, SceneExit::scene})
         visit(screen);
+    // A day need not ask for all three.
+    for (const SceneMaker task :
+         {Scene06Mandi_GosokGigi::scene, Scene06Mandi_Korek::scene, Scene06mandi_PotongKuku::scene}) {
+        CustomVar::idxCharaMandi = 0;
+        visit(task);
+        if (!playSideTask(game))
+            return false;
+    }
+    CustomVar::habisReqMandi = false;
+    if (!readPage(game, SceneMore::scene) || !readPage(game, SceneTokoKirwa::scene))
+        return false;
     visit(SceneMember::scene);
     for (const Sight& baby : game.findAll("SceneMember/Member")) {
         game.tap(baby.box.center());
@@ -112,23 +149,22 @@ bool playMoreDays(TimedGame& game, int days) {
     return true;
 }
 
-/// Plays every sound as if for the first time, and reports the slowest.
-void timeSounds(TimedGame& game, Report& report) {
+/// The time until the slowest sound has been decoded and started. In the game that passes beside the frames.
+void timeSounds(Report& report) {
     namespace fs = std::filesystem;
-    Audio& audio = game.engine().audio();
+    const std::unique_ptr<Speaker> speaker = Speaker::open();
     std::vector<std::pair<double, std::string>> times;
     for (const fs::path& file : fs::recursive_directory_iterator(ZELVORIN_ASSETS "/sfx")) {
         if (file.extension() != ".ogg")
             continue;
-        const std::string name = file.lexically_relative(ZELVORIN_ASSETS);
-        const bool music = name.starts_with("sfx/theme") || name.starts_with("sfx/gameplay");
-        audio.stopAllEffects();
-        audio.unloadEffect(name);
-        const auto play = [&] { music ? audio.playMusic(name, true) : void(audio.playEffect(name, false)); };
+        const std::string name = file.filename();
+        const bool music = name.starts_with("theme") || name.starts_with("gameplay");
+        speaker->controlAllEffects(Speaker::Command::Stop);
+        const auto play = [&] { music ? speaker->playMusic(file, true) : speaker->playEffect(0, file, false); };
         times.emplace_back(millisecondsOf(play), name);
     }
     const auto [time, name] = std::ranges::max(times);
-    report.line(fmt::format("First playing, slowest of {} ({})", times.size(), name), time, kHitchLimitMs, "ms");
+    report.line(fmt::format("First playing, slowest of {} sounds ({})", times.size(), name), time, kHitchLimitMs, "ms");
 }
 
 int stuck(TimedGame& game) {
@@ -146,16 +182,17 @@ int measure() {
     }
     report.line("Start to first frame", startUp->firstFrame, kFirstFrameLimitSeconds, "s");
     report.line("Loading screen", startUp->loadingScreen, kLoadingLimitSeconds, "s");
+    timeSounds(report);
     fmt::print("\n");
 
+    GameApp().initSurfaceAttributes();
     TimedGame game;
     if (!playFirstDay(game))
         return stuck(game);
     report.table(game.screens);
     game.stopTiming();
     fmt::print("\n");
-    timeSounds(game, report);
-    report.line("Peak memory over a day, with every sound played", megabytes("VmHWM:"), kMemoryLimitMegabytes, "MB");
+    report.line("Peak memory over a day", megabytes("VmHWM:"), kMemoryLimitMegabytes, "MB");
 
     if (!playMoreDays(game, 1))
         return stuck(game);
@@ -174,5 +211,7 @@ int measure() {
 } // namespace bench
 
 int main() {
+    // SDL would turn Ctrl-C into an event that nobody here reads.
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
     return bench::measure();
 }

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/graphics/Window.h"
 
+#include <thread>
 #include <utility>
 
 namespace bench {
@@ -35,6 +36,7 @@ void TimedGame::goTo(SceneMaker screen) {
 }
 
 void TimedGame::carryOut(Work kind, const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
     const Stage& stage = engine().stage();
     const bool wasChanging = stage.isChangingScene();
     const Scene* before = stage.runningScene();
@@ -50,19 +52,22 @@ void TimedGame::carryOut(Work kind, const std::function<void()>& work) {
         return;
     }
     finishFrame();
+    // The atlases are decoded while its frames pass, so these must take their time on the clock.
+    if (scene() == kLoadingScreen)
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(engine().frameInterval()));
     if (stage.runningScene() != before && buildingFrame_)
         timesOfRunningScreen().build.add(*std::exchange(buildingFrame_, std::nullopt));
 }
 
 void TimedGame::finishFrame() {
-    Display nowhere(setup.screen);
     const double worked = std::exchange(worked_, 0);
-    const double visited = millisecondsOf([&] { engine().stage().draw(nowhere); });
     const double whole = worked + millisecondsOf([this] { draw(); });
     if (std::exchange(built_, false)) {
         buildingFrame_ = whole;
         return;
     }
+    Display nowhere(setup.screen);
+    const double visited = millisecondsOf([&] { engine().stage().draw(nowhere); });
     ScreenTimes& times = timesOfRunningScreen();
     times.update.add(worked + visited);
     times.frame.add(whole);

@@ -5,6 +5,8 @@
 
 namespace bench {
 
+inline constexpr std::string_view kLoadingScreen = "SceneLoading";
+
 /// What one screen has cost, in milliseconds.
 struct ScreenTimes {
     std::string name;

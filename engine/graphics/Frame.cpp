@@ -39,7 +39,8 @@ void FrameCache::loadAtlas(const std::string& path) {
     if (namesByAtlas_.contains(path))
         return;
     pugi::xml_document list;
-    const auto image = Image::load(files_.resolve(path + ".png"));
+    const auto prepared = prepared_.extract(path);
+    const auto image = prepared ? prepared.mapped().get() : Image::load(files_.resolve(path + ".png"));
     if (!image || !list.load_file(files_.resolve(path + ".plist").c_str())) {
         log::error("cannot load the atlas {}", path);
         return;
@@ -50,6 +51,11 @@ void FrameCache::loadAtlas(const std::string& path) {
         names.emplace_back(key.child_value());
         frames_[names.back()] = std::make_shared<Frame>(readFrame(key, texture));
     }
+}
+
+void FrameCache::prepareAtlas(const std::string& path) {
+    if (!namesByAtlas_.contains(path) && !prepared_.contains(path))
+        prepared_[path] = std::async(std::launch::async, Image::load, files_.resolve(path + ".png"));
 }
 
 void FrameCache::unloadAtlas(const std::string& path) {

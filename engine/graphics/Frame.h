@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Display.h"
 
+#include <future>
 #include <map>
 #include <string>
 
@@ -33,6 +34,8 @@ public:
 
     /// Loads `path`.plist and `path`.png, unless they are loaded already. Missing files are logged.
     void loadAtlas(const std::string& path);
+    /// Starts decoding on another thread, so that a later `loadAtlas` has little left to do.
+    void prepareAtlas(const std::string& path);
     void unloadAtlas(const std::string& path);
 
     FrameRef find(const std::string& name) const;
@@ -45,6 +48,7 @@ private:
     const Files& files_;
     std::map<std::string, FrameRef> frames_;
     std::map<std::string, std::vector<std::string>> namesByAtlas_;
+    std::map<std::string, std::future<std::optional<Image>>> prepared_;
 };
 
 } // namespace engine

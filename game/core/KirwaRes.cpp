@@ -39,6 +39,11 @@ void KirwaRes::loadTexturePack(const std::string& name) {
         Engine::get().frames().loadAtlas("tpack/" + name);
 }
 
+void KirwaRes::prepareTexturePack(const std::string& name) {
+    if (mode == Mode::AtlasFrames)
+        Engine::get().frames().prepareAtlas("tpack/" + name);
+}
+
 void KirwaRes::unloadTexturePack(const std::string& name) {
     if (mode == Mode::AtlasFrames)
         Engine::get().frames().unloadAtlas("tpack/" + name);

@@ -28,6 +28,8 @@ public:
     enum class Source { Named, PlainFile };
 
     static void loadTexturePack(const std::string& name);
+    /// Gets the pack ready beside the frames, so that loading it later holds none of them up.
+    static void prepareTexturePack(const std::string& name);
     static void unloadTexturePack(const std::string& name);
 
     static FrameRef frame(const std::string& name, Source source = Source::Named);

@@ -16,10 +16,18 @@ constexpr float kStepSeconds = 0.1F;
 /// Where the bar goes once each pack has been loaded.
 constexpr std::array<float, 13> kPercentAfterPack{5, 10, 15, 20, 25, 30, 40, 50, 60, 70, 80, 90, 100};
 
+std::string packName(std::size_t pack) {
+    return fmt::format("Zelvorin-{}", pack);
+}
+
 } // namespace
 
 std::unique_ptr<Scene> SceneLoading::scene() {
     return makeScene<SceneLoading>("SceneLoading");
+}
+
+void SceneLoading::prepare() {
+    KirwaRes::prepareTexturePack(kAtlas);
 }
 
 SceneLoading::SceneLoading() {
@@ -47,11 +55,14 @@ void SceneLoading::playOpening() {
 }
 
 void SceneLoading::loadAsset() {
-    std::vector<Action> steps{progressTo(kStepSeconds, 0)};
+    std::vector<Action> steps;
     for (std::size_t pack = 0; pack < kPercentAfterPack.size(); ++pack) {
-        steps.push_back(call([pack] { KirwaRes::loadTexturePack(fmt::format("Zelvorin-{}", pack)); }));
-        steps.push_back(progressTo(kStepSeconds, kPercentAfterPack[pack]));
+        // Each pack is decoded while the bar shows the progress of the one before.
+        steps.push_back(call([pack] { KirwaRes::prepareTexturePack(packName(pack)); }));
+        steps.push_back(progressTo(kStepSeconds, pack == 0 ? 0 : kPercentAfterPack[pack - 1]));
+        steps.push_back(call([pack] { KirwaRes::loadTexturePack(packName(pack)); }));
     }
+    steps.push_back(progressTo(kStepSeconds, kPercentAfterPack.back()));
     steps.push_back(call([this] { afterClosing(); }));
     bar_->run(sequence(std::move(steps)));
 }

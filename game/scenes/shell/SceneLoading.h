@@ -10,6 +10,8 @@ namespace game {
 class SceneLoading final : public Layer {
 public:
     static std::unique_ptr<Scene> scene();
+    /// For the screen before, a moment ahead: gets this screen's own pictures ready.
+    static void prepare();
     SceneLoading();
 
     void afterOpening() { unfreeze(); }

@@ -50,6 +50,7 @@ SceneSplash::SceneSplash() {
     sendUsageReports();
     KirwaRes::loadTexturePack(kAtlas);
     KirwaAudio::preloadEffect(kJingle);
+    SceneLoading::prepare();
 
     addPicture(*this, "SceneSplash/Splash.jpg", centred(kMiddle));
     const float streakTime = addStreaks();

@@ -174,6 +174,7 @@ void SceneMenu::ButtonLangCallback() {
         return;
     playTouchSound();
     nextScene = Exit::Reload;
+    SceneLoading::prepare();
     GlobalVar::language = CustomVar::getBahasa();
     if (GlobalVar::language == LanguageId::Indonesian)
         CustomVar::setBahasa(LanguageId::English);
