@@ -63,6 +63,7 @@ const ShopToy& shopToy(ToySlot slot) {
 }
 
 constexpr float kBodyShare = 0.8F;
+constexpr float kHighestDragged = 750;
 constexpr int kBehindBabiesZ = 0;
 constexpr int kBeforeBabiesZ = 6;
 constexpr int kDraggedZ = 7;
@@ -158,14 +159,17 @@ std::optional<ToySlot> PlayToys::pickUpAt(Vec2 point) {
 
 void PlayToys::dragTo(Vec2 point) {
     toyDragImage->setPosition(point);
-    keepInRoom(*toyDragImage, 750);
+    keepInRoom(*toyDragImage, kHighestDragged);
 }
 
 ToySlot PlayToys::dropAt(Vec2 point) {
     const ToySlot slot = *std::exchange(draggedToy, std::nullopt);
     toyDragImage->setVisible(false);
-    toys_[slot].toyCarrier->setVisible(true);
-    toys_[slot].toyCarrier->setPosition(point);
+    PhysicsSprite& carrier = *toys_[slot].toyCarrier;
+    carrier.setVisible(true);
+    carrier.setPosition(point);
+    // Once play is over, no step follows to fetch it back from beyond the window's edge.
+    keepInRoom(carrier, kHighestDragged);
     return slot;
 }
 

@@ -258,6 +258,15 @@ TEST_P(PlayRoomEnd, WhatIsStillInTheHandDoesNotStartThePlayAgain) {
 
 INSTANTIATE_TEST_SUITE_P(, PlayRoomEnd, Values("ButtonBotol1", "Toy1.png"));
 
+TEST_F(PlayRoom, AToyLetGoOutsideTheWindowAfterPlayIsOverStaysInTheRoom) {
+    for (int bottle = 1; bottle <= 6; ++bottle)
+        ASSERT_TRUE(giveMilk(game));
+    game.down(game.placeOf(kDuck));
+    game.step(5);
+    game.up({500, -300});
+    EXPECT_EQ(game.placeOf(kDuck), (Vec2{500, 50}));
+}
+
 class PlayRoomLap : public TestWithParam<CharaSlot> {};
 
 TEST_P(PlayRoomLap, AToyThatWasHeldForLongIsLetGoGently) {
