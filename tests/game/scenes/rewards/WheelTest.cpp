@@ -43,7 +43,8 @@ TEST(Wheel, StopsOnTheWedgeThatItPaysAndNeverTwiceRunning) {
     std::set<std::string> seen;
     std::string last = "Wheel25coins";
     int coins = 0;
-    for (int day = 0; day < 60 && seen.size() < kPromises.size(); ++day) {
+    // A month at least, so that a repeat has its chance.
+    for (int day = 0; day < 30 || (day < 90 && seen.size() < kPromises.size()); ++day) {
         game.store().setInt("Y", 2000);
         // As after a restart: only the saved progress knows yesterday's wedge.
         game::CustomVar::randomHadiahTerakhir = -1;
