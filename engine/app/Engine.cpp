@@ -7,6 +7,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -92,7 +93,14 @@ bool Engine::screenshot(const std::string& path) {
     return image && image->save(path);
 }
 
-void Engine::touch(const Touch& touch) {
+void Engine::touch(Touch touch) {
+    // What waits out of sight behind a border cannot be pressed, and what a mouse drags out of the window must not be
+    // left where nobody can reach it.
+    const Size area = display_->designSize();
+    const Vec2 inside{std::clamp(touch.point.x, 0.F, area.width), std::clamp(touch.point.y, 0.F, area.height)};
+    if (touch.phase == Touch::Phase::Began && touch.point != inside)
+        return;
+    touch.point = inside;
     stage_.touch(touch);
     store_.flush();
 }

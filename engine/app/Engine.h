@@ -77,7 +77,7 @@ public:
     void draw();
     /// Draws, and writes the frame to a PNG file.
     bool screenshot(const std::string& path);
-    void touch(const Touch& touch);
+    void touch(Touch touch);
     void wheel(Vec2 point, float notches) { stage_.wheel(point, notches); }
     /// Presses and releases a key.
     void key(Key key);

@@ -127,15 +127,7 @@ void MainLoop::handle(const SDL_WindowEvent& event) {
     }
 }
 
-void MainLoop::touch(Touch touch) {
-    // What waits out of sight behind a border cannot be pressed, and what a mouse drags out of the window must not be
-    // left where nobody can reach it.
-    const Size area = window_.designSize();
-    const Vec2 inside{std::clamp(touch.point.x, 0.F, area.width), std::clamp(touch.point.y, 0.F, area.height)};
-    if (touch.phase == Began && touch.point != inside)
-        return;
-    touch.point = inside;
-
+void MainLoop::touch(const Touch& touch) {
     const auto sameFinger = [&](const Touch& move) { return move.finger == touch.finger; };
     // A press overtakes the hovering before it, and a newer move the older. A release comes after the last move.
     if (touch.phase != Ended)

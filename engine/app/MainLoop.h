@@ -31,7 +31,7 @@ private:
 
     void handle(const SDL_Event& event);
     void handle(const SDL_WindowEvent& event);
-    void touch(Touch touch);
+    void touch(const Touch& touch);
     void deliverMoves();
     void runDueFrames();
     void idle();
