@@ -2,7 +2,14 @@
 
 #include "engine/base/Log.h"
 
+#include <SDL.h>
+
 namespace engine {
+
+BackgroundSpeaker::~BackgroundSpeaker() {
+    // SDL frees what it keeps for a thread only when it has started that thread itself.
+    worker_.post(SDL_TLSCleanup);
+}
 
 bool BackgroundSpeaker::playEffect(int id, const std::string& file, bool loop) {
     worker_.post([=, this] {

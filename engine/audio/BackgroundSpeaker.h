@@ -12,6 +12,7 @@ namespace engine {
 class BackgroundSpeaker final : public Speaker {
 public:
     explicit BackgroundSpeaker(std::unique_ptr<Speaker> device) : device_(std::move(device)) {}
+    ~BackgroundSpeaker() override;
 
     void preload(const std::string& file) override { post(&Speaker::preload, file); }
     void unload(const std::string& file) override { post(&Speaker::unload, file); }

@@ -49,6 +49,8 @@ std::optional<Image> Image::load(const std::string& path) {
 }
 
 std::optional<Image> Image::decode(std::string_view bytes) {
+    // Left alone, the decoders start at their first use, which two threads could reach at once.
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const Header header = readHeader(bytes);
     if (header.width < 1 || header.height < 1 || header.width > kLargestSide || header.height > kLargestSide)
         return std::nullopt;

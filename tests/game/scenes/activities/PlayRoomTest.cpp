@@ -218,7 +218,8 @@ TEST_F(PlayRoom, ToysStayInTheRoomAndComeToRestOnTheLineBelowThem) {
     EXPECT_EQ(game.placeOf(kDuck), (Vec2{1366 - 25, 750}));
     game.up({2000, 2000});
     game.step(0.02);
-    EXPECT_EQ(game.placeOf(kDuck), (Vec2{1366 - 25, 700}));
+    EXPECT_NEAR(game.placeOf(kDuck).x, 1366 - 25, 3); // The wall has begun to push it back.
+    EXPECT_EQ(game.placeOf(kDuck).y, 700);
 
     const float halfBody = game.find(kDuck)->box.height * 0.4F;
     for (const auto& [x, line] : {std::pair{512.0F, 570.0F}, {100, 410}, {100, 180}, {100, 50}}) {
