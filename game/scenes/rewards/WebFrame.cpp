@@ -1,6 +1,7 @@
 #include "game/scenes/rewards/WebFrame.h"
 
 #include "engine/app/Engine.h"
+#include "engine/net/Url.h"
 #include "game/core/VisibleRect.h"
 #include "game/platform/KirwaAds.h"
 #include "game/scenes/common/Leaving.h"
@@ -26,7 +27,8 @@ constexpr float kSpinnerStep = 30;
 
 } // namespace
 
-WebFrame::WebFrame(Layer& screen, const std::string& pageUrl, Handlers handlers) : screen_(screen) {
+WebFrame::WebFrame(Layer& screen, const std::string& pageUrl, Handlers handlers)
+    : screen_(screen), isPageSet_(isWebAddress(pageUrl)) {
     KirwaAds::hideBanner();
     KirwaRes::loadTexturePack(kAtlas);
     screen.add(std::make_unique<ColorLayer>(kWhite));
@@ -81,6 +83,11 @@ void WebFrame::showPage() {
 }
 
 void WebFrame::showFailure() {
+    if (!isPageSet_) {
+        loadingSpinner->setVisible(false);
+        GlobalVar::sayLinkIsNotSet();
+        return;
+    }
     showSpinner();
     Engine::get().showMessageBox("Connection Failed", "Could not connect to server.\nCheck your internet connection");
 }

@@ -34,6 +34,7 @@ public:
 
     void showSpinner();
     void showPage();
+    /// Blames the connection, unless the build has no address for the page: then there is nothing to wait for.
     void showFailure();
 
     /// The first steps of closing. False when they have been taken already.
@@ -47,6 +48,7 @@ private:
     void addButtons(MenuItem::Callback close, MenuItem::Callback reload);
 
     Layer& screen_;
+    const bool isPageSet_;
     Menu* menu_ = nullptr;
     Sprite* loadingSpinner = nullptr;
 };

@@ -102,20 +102,34 @@ TEST(StorePage, TheMakersPagesStayInsideAndTheBackKeyWalksThemBeforeItCloses) {
     EXPECT_TRUE(game.stepUntilScene("SceneMenu", 0.3));
 }
 
-struct WebScreen : testing::TestWithParam<std::string> {};
-
-TEST_P(WebScreen, OpensFromTheSidePanelAndWithNoServerSetFailsReloadsAndCloses) {
-    OnlineGame game;
+struct WebScreen : testing::TestWithParam<std::string> {
     const bool brand = GetParam() == "Brand";
+};
+
+TEST_P(WebScreen, WithNoServerSetSaysSoAndWaitsForNothing) {
+    WebGame game;
+    settings() = {};
+    game.open(brand ? SceneMore::scene : SceneTokoKirwa::scene);
+    for (const auto button : {"ButtonReload", "ButtonClose"}) {
+        game.step(0.5);
+        ASSERT_TRUE(game.sees("This link is not set."));
+        game.tapOn("OK");
+        EXPECT_FALSE(game.sees("Connection Failed") || game.spins());
+        game.tapOn(button);
+    }
+    EXPECT_TRUE(game.stepUntilScene("SceneMenu", 0.3));
+}
+
+TEST_P(WebScreen, OpensFromTheSidePanelAndWithItsPageMissingFailsReloadsAndCloses) {
+    WebGame game;
     game.open(SceneMenu::scene);
     game.step(1);
     game.tapOn(brand ? "PanelMoreGames" : "PanelToko.png");
     ASSERT_TRUE(game.stepUntilScene(brand ? "SceneMore" : "SceneTokoKirwa", 0.3));
     for (const auto button : {"ButtonReload", "ButtonClose"}) {
-        game.step(0.5);
-        EXPECT_TRUE(game.sees("Connection Failed"));
+        ASSERT_TRUE(game.waitUntil([&] { return game.sees("Connection Failed"); }));
         EXPECT_TRUE(game.sees("Could not connect to server.\nCheck your internet connection"));
-        EXPECT_TRUE(game.sees("SceneMore/loading") || game.sees("LoadingSpin"));
+        EXPECT_TRUE(game.spins());
         game.shot("failed");
         game.tapOn("OK");
         game.sounds();
