@@ -9,16 +9,21 @@ struct Words {
     const char* won;
     const char* added;
     const char* lost;
+    /// Where the prize's number ends. `added` follows it.
+    Vec2 prizeEnd;
 };
-constexpr Words kIndonesian{.won = "SELAMAT!", .added = "KOIN BERHASIL DITAMBAHKAN!", .lost = "Oops! Ayo, coba lagi!"};
-constexpr Words kEnglish{.won = "CONGRATULATIONS!", .added = "COIN HAS BEEN ADDED!", .lost = "Oops! Try again"};
+constexpr Words kIndonesian{
+    .won = "SELAMAT!", .added = "KOIN BERHASIL DITAMBAHKAN!", .lost = "Oops! Ayo, coba lagi!", .prizeEnd = {329, 168}};
+constexpr Words kEnglish{
+    .won = "CONGRATULATIONS!", .added = "COIN HAS BEEN ADDED!", .lost = "Oops! Try again", .prizeEnd = {374, 168}};
 
 constexpr float kTextSize = 46;
 /// Wide enough for the longest title on one line.
 constexpr Size kTitleBox{420, 74};
 constexpr Vec2 kTitlePlace{520, 209};
-constexpr float kPrizeLineY = 168;
-constexpr float kGapAfterPrize = 10;
+/// The font runs wide: at its full size the prize line would press against the title and the box's rim.
+constexpr float kPrizeLineScale = 0.76F;
+constexpr Vec2 kGapAfterPrize{10, 0};
 constexpr float kOpeningWait = 0.2F;
 
 constexpr int kDimZ = 9;
@@ -51,6 +56,8 @@ WheelDialog::WheelDialog(Layer& layer, Menu& buttonMenu, std::function<void()> o
                                centred({757, 1021}), std::move(onFreeSpin))) {
     prizeLabel->setAnchor({1, 0.5F});
     prizeMessage->setAnchor({0, 0.5F});
+    prizeLabel->setScale(kPrizeLineScale);
+    prizeMessage->setScale(kPrizeLineScale);
     freeSpinButton->setEnabled(false);
 }
 
@@ -85,13 +92,11 @@ void WheelDialog::showResult(int prize) const {
     drop(*resultPicture, {512, 420});
 }
 
-// The number and the words after it are centred as one line, because the longest line all but fills the box.
 void WheelDialog::showPrizeLine(int prize) const {
     prizeLabel->setText(std::to_string(prize));
     prizeMessage->setText(words().added);
-    const float prizeEnd = kTitlePlace.x + (prizeLabel->size().width - kGapAfterPrize - prizeMessage->size().width) / 2;
-    drop(*prizeLabel, {prizeEnd, kPrizeLineY});
-    drop(*prizeMessage, {prizeEnd + kGapAfterPrize, kPrizeLineY});
+    drop(*prizeLabel, words().prizeEnd);
+    drop(*prizeMessage, words().prizeEnd + kGapAfterPrize);
 }
 
 } // namespace game
