@@ -60,15 +60,16 @@ public:
 };
 
 TEST(SidePanel, ShowsTheIconAdsInAColumnReportsTheirViewsAndOpensTheirClicks) {
-    GameWithAds game({1, 5, 2});
+    GameWithAds game({1, 5, 2, 3, 4});
     game.openMenu();
     game.shot("column");
-    EXPECT_THAT(game.requests(), UnorderedElementsAre(view(1), view(2)));
+    EXPECT_THAT(game.requests(), UnorderedElementsAre(view(1), view(2), view(3), view(4)));
     EXPECT_EQ(game.strip().opacity(), 155);
     EXPECT_FALSE(game.sees("unit5_ads")) << "An exit ad is no icon, wherever the feed lists it";
 
     const std::vector<Sight> frames = game.findAll("PanelIconAds");
-    ASSERT_THAT(frames, SizeIs(2));
+    ASSERT_THAT(frames, SizeIs(4));
+    EXPECT_GE(frames.back().box.y, 0) << "Four fit on the screen";
     EXPECT_EQ(game.placeOf("unit1_ads").x, 65);
     EXPECT_EQ(game.find("PanelMoreGames")->box.y - frames[0].box.top(), 35);
     EXPECT_EQ(frames[0].box.y - frames[1].box.top(), 35);
@@ -78,7 +79,7 @@ TEST(SidePanel, ShowsTheIconAdsInAColumnReportsTheirViewsAndOpensTheirClicks) {
     game.tapOn("unit1_ads");
     EXPECT_THAT(game.openedUrls, ElementsAre(game.click(2), game.click(1)));
     game.openMenu();
-    EXPECT_THAT(game.requests(), SizeIs(2)) << "Every visit counts";
+    EXPECT_THAT(game.requests(), SizeIs(4)) << "Every visit counts";
 }
 
 TEST(SidePanel, OneMissingPictureKeepsTheWholeColumnAway) {
