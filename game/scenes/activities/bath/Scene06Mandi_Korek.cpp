@@ -14,6 +14,11 @@ namespace {
 constexpr auto kPlainStick = "Scene06Mandi_Korek/KorekCottonStick.png";
 constexpr std::array<Vec2, 5> kStickPlaces{{{734, 265}, {784, 265}, {834, 265}, {885, 265}, {934, 342}}};
 
+constexpr int kBackgroundZ = -2;
+/// Behind the glass of the cup.
+constexpr int kInCupZ = -1;
+constexpr int kHeldZ = 1;
+
 // The tags of dirt that is still there.
 constexpr int kWiped = kSpotOpen;
 constexpr int kFlicked = 2;
@@ -35,9 +40,9 @@ std::unique_ptr<Scene> Scene06Mandi_Korek::scene() {
 }
 
 Scene06Mandi_Korek::Scene06Mandi_Korek() {
-    addPicture(*this, "Scene06Mandi_Korek/KorekBG.png", centred(kMiddle));
+    addPicture(*this, "Scene06Mandi_Korek/KorekBG.png", centred(kMiddle), kBackgroundZ);
     for (const Vec2 place : kStickPlaces)
-        sticks.push_back(addPicture(*this, kPlainStick, centred(place)));
+        sticks.push_back(addPicture(*this, kPlainStick, centred(place), kInCupZ));
     addPicture(*this, "Scene06Mandi_Korek/KorekWadah.png", centred({835, 260}));
 
     const CharaIndex baby = CustomVar::randomChara.at(CustomVar::idxCharaMandi);
@@ -66,7 +71,7 @@ void Scene06Mandi_Korek::pickStickAt(Vec2 point) {
     selectedStick = static_cast<int>(touched - sticks.begin());
     needPick = false;
     frame.toolHome = stick().position();
-    stick().setZOrder(1);
+    stick().setZOrder(kHeldZ);
     KirwaRes::initSprite(stick(), "Scene06Mandi_Korek/KorekCottonBud.png");
 }
 
@@ -88,7 +93,7 @@ void Scene06Mandi_Korek::onTouchEnded(Vec2 /*point*/) {
     if (toolUsed)
         return;
     gantiGambar();
-    frame.sendBack(stick());
+    frame.sendBack(stick(), [this] { stick().setZOrder(kInCupZ); });
     needPick = true;
 }
 

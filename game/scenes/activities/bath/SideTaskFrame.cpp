@@ -5,6 +5,8 @@
 #include "game/scenes/common/Screen.h"
 #include "game/scenes/shell/menu/SceneMenu.h"
 
+#include <utility>
+
 namespace game {
 
 SideTaskFrame::SideTaskFrame(Layer& layer) : layer_(layer), topBar(layer, [this] { ButtonHomeCallback(); }) {}
@@ -29,10 +31,10 @@ void SideTaskFrame::playOpening(float popInDelay) {
     afterOpening();
 }
 
-void SideTaskFrame::sendBack(Sprite& tool) {
+void SideTaskFrame::sendBack(Sprite& tool, std::function<void()> onArrival) {
     playMissSound();
     frozen = true;
-    tool.run(sequence(moveTo(0.5F, toolHome), call([this] { unfreeze(); })));
+    tool.run(sequence(moveTo(0.5F, toolHome), call(std::move(onArrival)), call([this] { unfreeze(); })));
 }
 
 void SideTaskFrame::finish(Sprite& tool) {

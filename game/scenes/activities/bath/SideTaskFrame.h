@@ -25,7 +25,8 @@ public:
     void open(const Values& values);
 
     /// Answers a release that did nothing.
-    void sendBack(Sprite& tool);
+    void sendBack(
+        Sprite& tool, std::function<void()> onArrival = [] {});
     /// Stamps the task as done while the tool is put away, and returns to the bath.
     void finish(Sprite& tool);
     /// The same, sooner, and with everything stopped where it is.

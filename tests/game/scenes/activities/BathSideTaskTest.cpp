@@ -121,6 +121,7 @@ TEST_F(BathSideTask, AnyStickMayBePickedUntilOneHasWipedOrFlickedWithEitherTip) 
     tap(at(734, 265));
     step(0.6);
     EXPECT_THAT(findAll("CottonStick"), SizeIs(5));
+    EXPECT_THAT(findAll("Korek/").at(6).picture, HasSubstr("Wadah")) << "the wall and all five are behind the cup";
 
     down(at(934, 342));
     move({283, 526 + 160});
