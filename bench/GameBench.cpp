@@ -49,7 +49,7 @@ public:
         for (ScreenTimes& screen : screens) {
             // Its updates hand whole atlases to the display, and its length has a limit instead.
             const double update = screen.update.percentile(99);
-            const std::string updating = screen.name == kLoadingScreen ? fmt::format("{:.2f} (loading) ", update)
+            const std::string updating = screen.name == "SceneLoading" ? fmt::format("{:.2f} (loading) ", update)
                                                                        : beside(update, kUpdateLimitMs);
             fmt::print(kRow, screen.name, screen.frame.laps(), updating,
                        fmt::format("{:.2f}", screen.frame.percentile(50)),

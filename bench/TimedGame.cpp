@@ -52,8 +52,8 @@ void TimedGame::carryOut(Work kind, const std::function<void()>& work) {
         return;
     }
     finishFrame();
-    // The atlases are decoded while its frames pass, so these must take their time on the clock.
-    if (scene() == kLoadingScreen)
+    // The atlases are decoded while the splash's frames pass, so these must take their time on the clock.
+    if (scene() == "SceneSplash")
         std::this_thread::sleep_until(start + std::chrono::duration<double>(engine().frameInterval()));
     if (stage.runningScene() != before && buildingFrame_)
         timesOfRunningScreen().build.add(*std::exchange(buildingFrame_, std::nullopt));

@@ -5,8 +5,6 @@
 
 namespace bench {
 
-inline constexpr std::string_view kLoadingScreen = "SceneLoading";
-
 /// What one screen has cost, in milliseconds.
 struct ScreenTimes {
     std::string name;

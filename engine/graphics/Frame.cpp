@@ -40,7 +40,7 @@ void FrameCache::loadAtlas(const std::string& path) {
         return;
     pugi::xml_document list;
     const auto prepared = prepared_.extract(path);
-    const auto image = prepared ? prepared.mapped().get() : Image::load(files_.resolve(path + ".png"));
+    const auto image = prepared ? prepared.mapped().image.get() : Image::load(files_.resolve(path + ".png"));
     if (!image || !list.load_file(files_.resolve(path + ".plist").c_str())) {
         log::error("cannot load the atlas {}", path);
         return;
@@ -54,8 +54,15 @@ void FrameCache::loadAtlas(const std::string& path) {
 }
 
 void FrameCache::prepareAtlas(const std::string& path) {
-    if (!namesByAtlas_.contains(path) && !prepared_.contains(path))
-        prepared_[path] = std::async(std::launch::async, Image::load, files_.resolve(path + ".png"));
+    if (namesByAtlas_.contains(path) || prepared_.contains(path))
+        return;
+    const auto task = std::make_shared<std::packaged_task<std::optional<Image>()>>(
+        [file = files_.resolve(path + ".png")] { return Image::load(file); });
+    prepared_[path] = {task, task->get_future()};
+    decoder_.post([wanted = std::weak_ptr(task)] {
+        if (const auto decode = wanted.lock())
+            (*decode)();
+    });
 }
 
 void FrameCache::unloadAtlas(const std::string& path) {

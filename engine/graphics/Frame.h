@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Worker.h"
 #include "engine/graphics/Display.h"
 
 #include <future>
@@ -34,7 +35,7 @@ public:
 
     /// Loads `path`.plist and `path`.png, unless they are loaded already. Missing files are logged.
     void loadAtlas(const std::string& path);
-    /// Starts decoding on another thread, so that a later `loadAtlas` has little left to do.
+    /// Has it decoded on another thread, in the order asked, so that a later `loadAtlas` has little left to do.
     void prepareAtlas(const std::string& path);
     void unloadAtlas(const std::string& path);
 
@@ -44,11 +45,18 @@ public:
     FrameRef fromImage(const Image& image, std::string name) const;
 
 private:
+    struct Decoding {
+        std::shared_ptr<std::packaged_task<std::optional<Image>()>> task;
+        std::future<std::optional<Image>> image;
+    };
+
     Display& display_;
     const Files& files_;
     std::map<std::string, FrameRef> frames_;
     std::map<std::string, std::vector<std::string>> namesByAtlas_;
-    std::map<std::string, std::future<std::optional<Image>>> prepared_;
+    Worker decoder_;
+    /// Goes before the decoder does, which then skips what it has not begun.
+    std::map<std::string, Decoding> prepared_;
 };
 
 } // namespace engine

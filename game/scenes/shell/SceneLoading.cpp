@@ -28,6 +28,8 @@ std::unique_ptr<Scene> SceneLoading::scene() {
 
 void SceneLoading::prepare() {
     KirwaRes::prepareTexturePack(kAtlas);
+    for (std::size_t pack = 0; pack < kPercentAfterPack.size(); ++pack)
+        KirwaRes::prepareTexturePack(packName(pack));
 }
 
 SceneLoading::SceneLoading() {
@@ -57,8 +59,6 @@ void SceneLoading::playOpening() {
 void SceneLoading::loadAsset() {
     std::vector<Action> steps;
     for (std::size_t pack = 0; pack < kPercentAfterPack.size(); ++pack) {
-        // Each pack is decoded while the bar shows the progress of the one before.
-        steps.push_back(call([pack] { KirwaRes::prepareTexturePack(packName(pack)); }));
         steps.push_back(progressTo(kStepSeconds, pack == 0 ? 0 : kPercentAfterPack[pack - 1]));
         steps.push_back(call([pack] { KirwaRes::loadTexturePack(packName(pack)); }));
     }

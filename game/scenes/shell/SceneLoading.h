@@ -10,7 +10,7 @@ namespace game {
 class SceneLoading final : public Layer {
 public:
     static std::unique_ptr<Scene> scene();
-    /// For the screen before, a moment ahead: gets this screen's own pictures ready.
+    /// For the screen before: starts decoding all that this one loads, so that its bar moves without a hitch.
     static void prepare();
     SceneLoading();
 
