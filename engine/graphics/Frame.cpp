@@ -40,12 +40,14 @@ void FrameCache::loadAtlas(const std::string& path) {
         return;
     pugi::xml_document list;
     const auto prepared = prepared_.extract(path);
-    const auto image = prepared ? prepared.mapped().image.get() : Image::load(files_.resolve(path + ".png"));
+    auto image = prepared ? prepared.mapped().image.get() : Image::load(files_.resolve(path + ".png"));
     if (!image || !list.load_file(files_.resolve(path + ".plist").c_str())) {
         log::error("cannot load the atlas {}", path);
         return;
     }
     const auto texture = display_.makeTexture(*image);
+    // Even giving so much memory back takes milliseconds.
+    decoder_.post([spent = std::move(image)] {});
     auto& names = namesByAtlas_[path];
     for (const pugi::xml_node key : valueOf(list.child("plist").child("dict"), "frames").children("key")) {
         names.emplace_back(key.child_value());

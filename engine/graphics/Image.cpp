@@ -4,6 +4,7 @@
 #include "engine/storage/Files.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 namespace engine {
 namespace {
@@ -20,8 +21,6 @@ Header readHeader(std::string_view bytes) {
         return at < bytes.size() ? static_cast<std::uint8_t>(bytes[at]) : 0;
     };
     const auto word = [&](std::size_t at) { return byte(at) << 8 | byte(at + 1); };
-    if (bytes.starts_with("\x89PNG"))
-        return {"PNG", word(16) << 16 | word(18), word(20) << 16 | word(22)};
     if (bytes.starts_with("GIF8")) {
         // The decoder goes by the first picture's own size, which follows the palette and any extensions.
         std::size_t at = 13 + (byte(10) & 0x80 ? 6U << (byte(10) & 7) : 0);
@@ -42,6 +41,31 @@ Header readHeader(std::string_view bytes) {
     return {};
 }
 
+/// `straight` may be the image's own pixels.
+void premultiplyInto(Image& image, const void* straight, int pitch) {
+    // SDL only knows this order of channels, but only the place of alpha matters, and that is the same.
+    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
+    SDL_PremultiplyAlpha(image.width, image.height, SDL_PIXELFORMAT_ARGB8888, straight, pitch, SDL_PIXELFORMAT_ARGB8888,
+                         image.pixels.data(), 4 * image.width);
+}
+
+/// By way of a surface, an atlas would be in memory twice.
+std::optional<Image> decodePng(std::string_view bytes) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    const Handle<png_image, png_image_free> reading(&png);
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) ||
+        std::max(png.width, png.height) > Image::kLargestSide)
+        return std::nullopt;
+    png.format = PNG_FORMAT_RGBA;
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    Image image{static_cast<int>(png.width), static_cast<int>(png.height), {}};
+    image.pixels.resize(std::size_t{4} * png.width * png.height);
+    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr))
+        return std::nullopt;
+    premultiplyInto(image, image.pixels.data(), 4 * image.width);
+    return image;
+}
+
 } // namespace
 
 std::optional<Image> Image::load(const std::string& path) {
@@ -49,8 +73,8 @@ std::optional<Image> Image::load(const std::string& path) {
 }
 
 std::optional<Image> Image::decode(std::string_view bytes) {
-    // Left alone, the decoders start at their first use, which two threads could reach at once.
-    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    if (bytes.starts_with("\x89PNG"))
+        return decodePng(bytes);
     const Header header = readHeader(bytes);
     if (header.width < 1 || header.height < 1 || header.width > kLargestSide || header.height > kLargestSide)
         return std::nullopt;
@@ -67,10 +91,7 @@ std::optional<Image> Image::from(SDL_Surface& surface) {
         return std::nullopt;
     Image image{source->w, source->h, {}};
     image.pixels.resize(std::size_t{4} * source->w * source->h);
-    // SDL only knows this order of channels, but only the place of alpha matters, and that is the same.
-    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
-    SDL_PremultiplyAlpha(source->w, source->h, SDL_PIXELFORMAT_ARGB8888, source->pixels, source->pitch,
-                         SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), 4 * source->w);
+    premultiplyInto(image, source->pixels, source->pitch);
     return image;
 }
 
