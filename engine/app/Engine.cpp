@@ -62,6 +62,9 @@ void Engine::openConsole(int port) {
 }
 
 void Engine::frame() {
+    // A change of scene has two screens to draw, and the pictures of both in memory.
+    if (!stage_.isChangingScene())
+        frames_.workAhead();
     mailbox_.deliver();
     if (!paused_)
         stage_.advance(frameInterval_);

@@ -25,7 +25,7 @@ Vec2 Display::toDesign(Vec2 pixel) const {
             (view.top() - pixel.y) * designSize_.height / view.height};
 }
 
-std::shared_ptr<const Texture> Display::makeTexture(const Image& image) {
+std::shared_ptr<const Texture> Display::makeTextureFor(const Image& image) {
     auto texture = std::make_shared<Texture>();
     texture->size = {static_cast<float>(image.width), static_cast<float>(image.height)};
     return texture;

@@ -70,7 +70,9 @@ public:
     bool isShown() const { return shown_; }
     virtual void show(const std::string& /*title*/) { shown_ = true; }
 
-    virtual std::shared_ptr<const Texture> makeTexture(const Image& image);
+    /// Of the image's size, but blank until it is filled.
+    virtual std::shared_ptr<const Texture> makeTextureFor(const Image& image);
+    virtual void fill(const Texture& /*texture*/, const Image& /*image*/) {}
 
     virtual void beginFrame() {}
     virtual void draw(const Quad& /*quad*/) {}

@@ -5,6 +5,8 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -38,16 +40,21 @@ Quad Frame::quad(const Transform& toScreen, Color color) const {
 void FrameCache::loadAtlas(const std::string& path) {
     if (namesByAtlas_.contains(path))
         return;
+    Prepared atlas;
+    if (const auto found = std::ranges::find(prepared_, path, &Prepared::path); found != prepared_.end()) {
+        atlas = std::move(*found);
+        prepared_.erase(found);
+    } else {
+        atlas.image = std::async(std::launch::deferred, Image::load, files_.resolve(path + ".png"));
+    }
+    const std::optional<Image>& image = atlas.image.get();
     pugi::xml_document list;
-    const auto prepared = prepared_.extract(path);
-    auto image = prepared ? prepared.mapped().image.get() : Image::load(files_.resolve(path + ".png"));
     if (!image || !list.load_file(files_.resolve(path + ".plist").c_str())) {
         log::error("cannot load the atlas {}", path);
         return;
     }
-    const auto texture = display_.makeTexture(*image);
-    // Even giving so much memory back takes milliseconds.
-    decoder_.post([spent = std::move(image)] {});
+    const auto texture = atlas.texture ? atlas.texture : display_.makeTextureFor(*image);
+    display_.fill(*texture, *image);
     auto& names = namesByAtlas_[path];
     for (const pugi::xml_node key : valueOf(list.child("plist").child("dict"), "frames").children("key")) {
         names.emplace_back(key.child_value());
@@ -56,15 +63,23 @@ void FrameCache::loadAtlas(const std::string& path) {
 }
 
 void FrameCache::prepareAtlas(const std::string& path) {
-    if (namesByAtlas_.contains(path) || prepared_.contains(path))
+    if (namesByAtlas_.contains(path) || std::ranges::count(prepared_, path, &Prepared::path) > 0)
         return;
-    const auto task = std::make_shared<std::packaged_task<std::optional<Image>()>>(
+    const auto decode = std::make_shared<std::packaged_task<std::optional<Image>()>>(
         [file = files_.resolve(path + ".png")] { return Image::load(file); });
-    prepared_[path] = {task, task->get_future()};
-    decoder_.post([wanted = std::weak_ptr(task)] {
-        if (const auto decode = wanted.lock())
-            (*decode)();
+    prepared_.push_back({path, decode, decode->get_future()});
+    decoder_.post([wanted = std::weak_ptr(decode)] {
+        if (const auto task = wanted.lock())
+            (*task)();
     });
+}
+
+void FrameCache::workAhead() {
+    if (prepared_.empty())
+        return;
+    Prepared& next = prepared_.front();
+    if (!next.texture && next.image.wait_for(std::chrono::seconds(0)) == std::future_status::ready && next.image.get())
+        next.texture = display_.makeTextureFor(*next.image.get());
 }
 
 void FrameCache::unloadAtlas(const std::string& path) {
@@ -84,7 +99,8 @@ FrameRef FrameCache::fromFile(const std::string& path) const {
 }
 
 FrameRef FrameCache::fromImage(const Image& image, std::string name) const {
-    const auto texture = display_.makeTexture(image);
+    const auto texture = display_.makeTextureFor(image);
+    display_.fill(*texture, image);
     const Size size = texture->size;
     return std::make_shared<Frame>(Frame{std::move(name), texture, {0, 0, size.width, size.height}, size, {}});
 }

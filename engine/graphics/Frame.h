@@ -4,6 +4,7 @@
 #include "engine/graphics/Display.h"
 
 #include <future>
+#include <list>
 #include <map>
 #include <string>
 
@@ -37,6 +38,8 @@ public:
     void loadAtlas(const std::string& path);
     /// Has it decoded on another thread, in the order asked, so that a later `loadAtlas` has little left to do.
     void prepareAtlas(const std::string& path);
+    /// Once a frame: makes the texture for the next prepared atlas, which would be most of the time of loading it.
+    void workAhead();
     void unloadAtlas(const std::string& path);
 
     FrameRef find(const std::string& name) const;
@@ -45,9 +48,11 @@ public:
     FrameRef fromImage(const Image& image, std::string name) const;
 
 private:
-    struct Decoding {
-        std::shared_ptr<std::packaged_task<std::optional<Image>()>> task;
-        std::future<std::optional<Image>> image;
+    struct Prepared {
+        std::string path;
+        std::shared_ptr<std::packaged_task<std::optional<Image>()>> decode;
+        std::shared_future<std::optional<Image>> image;
+        std::shared_ptr<const Texture> texture;
     };
 
     Display& display_;
@@ -56,7 +61,7 @@ private:
     std::map<std::string, std::vector<std::string>> namesByAtlas_;
     Worker decoder_;
     /// Goes before the decoder does, which then skips what it has not begun.
-    std::map<std::string, Decoding> prepared_;
+    std::list<Prepared> prepared_;
 };
 
 } // namespace engine

@@ -143,15 +143,19 @@ void Window::show(const std::string& title) {
     SDL_ShowWindow(device_->window.get());
 }
 
-std::shared_ptr<const Texture> Window::makeTexture(const Image& image) {
+std::shared_ptr<const Texture> Window::makeTextureFor(const Image& image) {
     auto texture = std::make_shared<WindowTexture>();
     texture->size = {static_cast<float>(image.width), static_cast<float>(image.height)};
     texture->device = device_;
     texture->handle.reset(
         SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
-    if (SDL_UpdateTexture(texture->handle.get(), nullptr, image.pixels.data(), 4 * image.width) != 0)
-        log::error("cannot make a texture: {}", SDL_GetError());
     return texture;
+}
+
+void Window::fill(const Texture& texture, const Image& image) {
+    SDL_Texture* handle = static_cast<const WindowTexture&>(texture).handle.get();
+    if (SDL_UpdateTexture(handle, nullptr, image.pixels.data(), 4 * image.width) != 0)
+        log::error("cannot make a texture: {}", SDL_GetError());
 }
 
 void Window::beginFrame() {

@@ -30,7 +30,8 @@ public:
     SDL_Renderer* renderer() const;
 
     void show(const std::string& title) override;
-    std::shared_ptr<const Texture> makeTexture(const Image& image) override;
+    std::shared_ptr<const Texture> makeTextureFor(const Image& image) override;
+    void fill(const Texture& texture, const Image& image) override;
     void beginFrame() override;
     void draw(const Quad& quad) override;
     void pushClip(const Rect& box) override;
