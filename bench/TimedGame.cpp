@@ -80,7 +80,7 @@ void TimedGame::draw() {
 
 ScreenTimes& TimedGame::timesOfRunningScreen() {
     const auto found = std::ranges::find(screens, scene(), &ScreenTimes::name);
-    return found == screens.end() ? screens.emplace_back(scene()) : *found;
+    return found == screens.end() ? screens.emplace_back(ScreenTimes{scene()}) : *found;
 }
 
 } // namespace bench
