@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace engine {
@@ -47,6 +48,12 @@ struct Rect {
     constexpr bool intersects(const Rect& other) const {
         return !empty() && !other.empty() && x <= other.right() && other.x <= right() && y <= other.top() &&
                other.y <= top();
+    }
+    /// What lies in both. Empty when they are apart.
+    constexpr Rect overlap(const Rect& other) const {
+        const Vec2 corner{std::max(x, other.x), std::max(y, other.y)};
+        return {corner.x, corner.y, std::min(right(), other.right()) - corner.x,
+                std::min(top(), other.top()) - corner.y};
     }
     constexpr bool operator==(const Rect&) const = default;
 };

@@ -40,13 +40,10 @@ Quad Frame::quad(const Transform& toScreen, Color color) const {
 void FrameCache::loadAtlas(const std::string& path) {
     if (namesByAtlas_.contains(path))
         return;
-    Prepared atlas;
-    if (const auto found = std::ranges::find(prepared_, path, &Prepared::path); found != prepared_.end()) {
-        atlas = std::move(*found);
-        prepared_.erase(found);
-    } else {
-        atlas.image = std::async(std::launch::deferred, Image::load, files_.resolve(path + ".png"));
-    }
+    prepareAtlas(path);
+    const auto found = std::ranges::find(prepared_, path, &Prepared::path);
+    const Prepared atlas = std::move(*found);
+    prepared_.erase(found);
     const std::optional<Image>& image = atlas.image.get();
     pugi::xml_document list;
     if (!image || !list.load_file(files_.resolve(path + ".plist").c_str())) {

@@ -66,6 +66,18 @@ std::optional<Image> decodePng(std::string_view bytes) {
     return image;
 }
 
+std::optional<Image> fromSurface(SDL_Surface& surface) {
+    const bool ready = surface.format->format == SDL_PIXELFORMAT_RGBA32;
+    const Surface converted(ready ? nullptr : SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+    const SDL_Surface* source = ready ? &surface : converted.get();
+    if (!source)
+        return std::nullopt;
+    Image image{source->w, source->h, {}};
+    image.pixels.resize(std::size_t{4} * source->w * source->h);
+    premultiplyInto(image, source->pixels, source->pitch);
+    return image;
+}
+
 } // namespace
 
 std::optional<Image> Image::load(const std::string& path) {
@@ -80,19 +92,7 @@ std::optional<Image> Image::decode(std::string_view bytes) {
         return std::nullopt;
     const Surface surface(
         IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE, header.type));
-    return surface ? from(*surface) : std::nullopt;
-}
-
-std::optional<Image> Image::from(SDL_Surface& surface) {
-    const bool ready = surface.format->format == SDL_PIXELFORMAT_RGBA32;
-    const Surface converted(ready ? nullptr : SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
-    const SDL_Surface* source = ready ? &surface : converted.get();
-    if (!source)
-        return std::nullopt;
-    Image image{source->w, source->h, {}};
-    image.pixels.resize(std::size_t{4} * source->w * source->h);
-    premultiplyInto(image, source->pixels, source->pitch);
-    return image;
+    return surface ? fromSurface(*surface) : std::nullopt;
 }
 
 bool Image::save(const std::string& path) const {

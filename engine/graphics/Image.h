@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-struct SDL_Surface;
-
 namespace engine {
 
 /// Pixels in memory: red, green, blue and alpha, top row first. The colours are already multiplied by alpha, which is
@@ -21,7 +19,6 @@ struct Image {
     /// Nothing for a file that is missing, is no PNG, JPEG or GIF, or is larger than `kLargestSide`.
     static std::optional<Image> load(const std::string& path);
     static std::optional<Image> decode(std::string_view bytes);
-    static std::optional<Image> from(SDL_Surface& surface);
 
     bool save(const std::string& path) const;
 };

@@ -1,6 +1,7 @@
 #include "game/platform/KirwaAds.h"
 
 #include "engine/java/Java.h"
+#include "game/platform/Bridge.h"
 #include "game/platform/JavaClasses.h"
 
 #include <utility>
@@ -101,24 +102,24 @@ void KirwaAds::showInterstitial(bool flag) {
 
 void KirwaAds::showCrossInterstitial() {
     if (_crossInterstitialCounter++ % 2 == 1)
-        callStatic(kChartboost, "showCrossInterstitial");
+        bridge::showCrossPromotion();
 }
 
 bool KirwaAds::isTriggeredAdsReady() {
-    return callStatic<bool>(kAdMobTriggered, "isTriggeredAdsReady");
+    return bridge::isTriggeredAdsReady();
 }
 
 void KirwaAds::showTriggeredAds() {
-    callStatic(kAdMobTriggered, "showTriggeredAds");
+    bridge::showTriggeredAds();
 }
 
 bool KirwaAds::isInterstitialVideoAvailable() {
-    return _AdServiceID == Vmax ? callStatic<bool>(kVmaxVideo, "isInterstitialVideoAvailable") : isInterstitialReady();
+    return _AdServiceID == Vmax ? bridge::isInterstitialVideoAvailable() : isInterstitialReady();
 }
 
 void KirwaAds::showInterstitialVideo() {
     if (isInterstitialVideoAvailable() && _AdServiceID == Vmax)
-        callStatic(kVmaxVideo, "showInterstitialVideo");
+        bridge::showInterstitialVideo();
     else
         showInterstitial(true);
 }

@@ -30,12 +30,6 @@ std::string reworded(std::string_view text) {
     return std::regex_replace(std::regex_replace(std::string(text), kNewerBox, "$1block"), kHeavyWeight, "$1bold");
 }
 
-Rect overlap(const Rect& a, const Rect& b) {
-    const float x = std::max(a.x, b.x);
-    const float y = std::max(a.y, b.y);
-    return {x, y, std::min(a.right(), b.right()) - x, std::min(a.top(), b.top()) - y};
-}
-
 } // namespace
 
 Page::Page(const Order& order) : order_(order) {
@@ -131,7 +125,7 @@ void Page::collectAreas(const Element& element, std::optional<std::string> link,
         link = resolve(element->get_attr("href"), nullptr);
     // Running text has no box of its own: its words and pictures have.
     const bool isRunningText = element->get_display() == litehtml::display_inline && !element->is_replaced();
-    if (const Rect seen = overlap(box, clip); link && !isRunningText && !seen.empty())
+    if (const Rect seen = box.overlap(clip); link && !isRunningText && !seen.empty())
         answer.links.push_back({*link, seen});
     if (const char* name = element->get_attr("id", isAnchor ? element->get_attr("name") : nullptr)) {
         const Element first = isRunningText && element->get_children_count() > 0 ? element->get_child(0) : element;
@@ -140,7 +134,7 @@ void Page::collectAreas(const Element& element, std::optional<std::string> link,
 
     if (element->get_overflow() != litehtml::overflow_visible && !isRunningText && !element->is_body() &&
         element->have_parent())
-        clip = overlap(box, clip);
+        clip = box.overlap(clip);
     for (std::size_t child = 0; child < element->get_children_count(); ++child)
         collectAreas(element->get_child(static_cast<int>(child)), link, clip, answer);
 }

@@ -16,8 +16,7 @@ Action bounce() {
 }
 
 Action drive() {
-    return sequence(spawn(jumpBy(0.9F, {}, 15, 1), rotateTo(0.9F, 4)),
-                    spawn(jumpBy(0.9F, {}, 8, 1), rotateTo(0.9F, -4)));
+    return sequence(spawn(hop(0.9F, 15), rotateTo(0.9F, 4)), spawn(hop(0.9F, 8), rotateTo(0.9F, -4)));
 }
 
 Action swing() {

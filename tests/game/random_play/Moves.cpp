@@ -181,11 +181,8 @@ Vec2 Moves::somewhereOn(std::string_view picture, bool middle) {
     const std::vector<Sight> sights = game_.findAll(picture);
     if (sights.empty())
         return anywhere(0);
-    const Rect box = oneOf(sights).box;
     const Size window = game_.engine().display().designSize();
-    const Vec2 corner{std::max(box.x, 0.F), std::max(box.y, 0.F)};
-    const Rect inSight{corner.x, corner.y, std::min(box.right(), window.width) - corner.x,
-                       std::min(box.top(), window.height) - corner.y};
+    const Rect inSight = oneOf(sights).box.overlap({0, 0, window.width, window.height});
     return middle ? inSight.center() : within(inSight);
 }
 

@@ -168,7 +168,7 @@ ToySlot PlayToys::dropAt(Vec2 point) {
     PhysicsSprite& carrier = *toys_[slot].toyCarrier;
     carrier.setVisible(true);
     carrier.setPosition(point);
-    // Once play is over, no step follows to fetch it back from beyond the window's edge.
+    // Once play is over, no step follows to fetch it back from the window's edge.
     keepInRoom(carrier, kHighestDragged);
     return slot;
 }
