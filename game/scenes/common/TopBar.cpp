@@ -16,6 +16,11 @@ void CoinCounter::showBalance() const {
     GlobalVar::setLabelWithValue(*coinLabel, CustomVar::jumlahKoin, 4);
 }
 
+void CoinCounter::shift(Vec2 offset) const {
+    coinPanel->shift(offset);
+    coinLabel->shift(offset);
+}
+
 void CoinCounter::popIn(float wait) const {
     game::popIn(*coinPanel, wait);
     game::popIn(*coinLabel, wait);
@@ -37,8 +42,7 @@ void TopBar::applyBannerRule(std::initializer_list<Node*> placements, std::initi
         return;
     }
     homeButton->shift(kBannerShift);
-    counter.coinPanel->shift(kBannerShift);
-    counter.coinLabel->shift(kBannerShift);
+    counter.shift(kBannerShift);
     for (Node* node : alsoLowered)
         node->shift(kBannerShift);
     for (Node* placement : placements)

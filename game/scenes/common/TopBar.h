@@ -10,6 +10,7 @@ public:
     CoinCounter(Layer& layer, int zOrder);
 
     void showBalance() const;
+    void shift(Vec2 offset) const;
     void popIn(float wait = 0.2F) const;
     /// The little jump for a coin that arrives.
     void bounce() const;

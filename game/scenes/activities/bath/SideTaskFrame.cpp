@@ -15,10 +15,8 @@ void SideTaskFrame::open(const Values& values) {
     stamp = addPicture(layer_, "StempelOK.png", values.stampPosition, values.stampZ);
     stamp->setScale(values.stampScale);
     stamp->setVisible(false);
-    if (values.counterCentred) {
-        topBar.counter.coinPanel->shift(-GlobalVar::relativeSize);
-        topBar.counter.coinLabel->shift(-GlobalVar::relativeSize);
-    }
+    if (values.counterCentred)
+        topBar.counter.shift(-GlobalVar::relativeSize);
     topBar.applyBannerRule();
     listenToInput(layer_);
     playOpening(values.popInDelay);

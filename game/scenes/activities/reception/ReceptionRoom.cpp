@@ -4,12 +4,18 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <span>
+
 namespace game {
 namespace {
 
 using Places = std::array<Vec2, kMostBabies>;
 constexpr Places kChairPlaces{{{844, 345}, {948, 345}, {844, 508}, {948, 508}}};
 constexpr Places kTrayPlaces{{{844, 349}, {948, 349}, {844, 510}, {947, 510}}};
+
+constexpr Size kSeatedBaby{70, 130};
+constexpr float kCounterBelowChairs = 232;
 
 constexpr int kFurnitureZ = 1;
 constexpr int kClosedTrayZ = 4;
@@ -58,6 +64,14 @@ ReceptionRoom::ReceptionRoom(Layer& layer, Values values)
 void ReceptionRoom::applyBannerRule(const TopBar& topBar) const {
     topBar.applyBannerRule({ads.monitorAd, ads.pamphletAd});
     props.calendar->setVisible(!ads.monitorAd->isVisible());
+
+    // On a narrow screen the banner pushes the coin counter onto a face in the back row. It then goes below the chairs.
+    const CoinCounter& counter = topBar.counter;
+    const auto isCovered = [&](Vec2 seat) {
+        return Rect::around(centred(seat), kSeatedBaby).intersects(counter.coinPanel->boundingBox());
+    };
+    if (std::ranges::any_of(std::span(seatSpots).first(CustomVar::jumlahChara), isCovered))
+        counter.shift({0, kCounterBelowChairs - counter.coinPanel->position().y});
 }
 
 void ReceptionRoom::animPintu() const {

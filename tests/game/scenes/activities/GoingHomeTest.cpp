@@ -40,6 +40,17 @@ INSTANTIATE_TEST_SUITE_P(, GoingHomeEvening,
                                 TestGame::Setup{.babies = 4, .inIndonesia = true, .seed = 2}),
                          [](const auto& info) { return fmt::format("{}Babies", info.param.babies); });
 
+TEST(GoingHome, TheBannerPushesTheCounterOntoNoBabyOnANarrowScreen) {
+    TestGame game({.babies = 4, .screen = {1024, 768}});
+    game.open(Scene07Pulang::scene);
+    game.step(1);
+    game.shot("narrow");
+    const Rect counter = game.find("PanelAddCoin").value().box;
+    EXPECT_TRUE(counter.contains(game.placeOf("0000")));
+    for (CharaIndex baby = 0; baby < kMostBabies; ++baby)
+        EXPECT_FALSE(findSeatedBaby(game, baby).value().box.intersects(counter)) << baby;
+}
+
 TEST(GoingHome, OnlyHerOwnBabyGoesToTheMotherAtTheDesk) {
     TestGame game({.babies = 3});
     game.open(Scene07Pulang::scene);
