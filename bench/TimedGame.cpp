@@ -52,8 +52,9 @@ void TimedGame::carryOut(Work kind, const std::function<void()>& work) {
         return;
     }
     finishFrame();
-    // The atlases are decoded while the splash's frames pass, so these must take their time on the clock.
-    if (scene() == "SceneSplash")
+    // The atlases are decoded and made ready while the splash's and the loading screen's frames pass, so these must
+    // take their time on the clock.
+    if (scene() == "SceneSplash" || scene() == "SceneLoading")
         std::this_thread::sleep_until(start + std::chrono::duration<double>(engine().frameInterval()));
     if (stage.runningScene() != before && buildingFrame_)
         timesOfRunningScreen().build.add(*std::exchange(buildingFrame_, std::nullopt));

@@ -1,11 +1,10 @@
 #include "engine/app/Engine.h"
 
 #include "engine/app/Console.h"
+#include "engine/base/Memory.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Url.h"
 #include "engine/widgets/MessageBox.h"
-
-#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,19 +15,13 @@ namespace {
 
 Engine* instance = nullptr;
 
-/// Left to itself the allocator comes to keep blocks as large as a decoded atlas, long after they are free.
-void giveLargeBlocksBack() {
-    constexpr int kLarge = 256 << 10;
-    mallopt(M_MMAP_THRESHOLD, kLarge);
-    mallopt(M_TRIM_THRESHOLD, 4 * kLarge);
-}
-
 } // namespace
 
 Engine::Engine(Config config, std::unique_ptr<Display> display, std::unique_ptr<Speaker> speaker)
     : config_(std::move(config)), display_(std::move(display)), files_(config_.assetFolder, config_.writableFolder),
       store_(files_.writablePath() + "progress.json"), audio_(std::move(speaker), files_), frames_(*display_, files_),
       typesetter_(files_), random_(config_.seed), http_(std::make_unique<HttpClient>(mailbox_)) {
+    // Left to itself the allocator comes to keep blocks as large as a decoded atlas, long after they are free.
     giveLargeBlocksBack();
     std::srand(config_.seed);
     instance = this;

@@ -18,10 +18,10 @@ pugi::xml_node valueOf(pugi::xml_node dictionary, std::string_view name) {
     return {};
 }
 
-Frame readFrame(pugi::xml_node key, std::shared_ptr<const Texture> texture) {
+/// Without its texture.
+Frame readFrame(pugi::xml_node key) {
     const auto number = [&](std::string_view name) { return valueOf(key.next_sibling(), name).text().as_float(); };
     return {.name = key.child_value(),
-            .texture = std::move(texture),
             .source = {number("x"), number("y"), number("width"), number("height")},
             .size = {number("sourceWidth"), number("sourceHeight")},
             .offset = {number("left"), number("sourceHeight") - number("top") - number("height")}};
@@ -42,29 +42,41 @@ void FrameCache::loadAtlas(const std::string& path) {
         return;
     prepareAtlas(path);
     const auto found = std::ranges::find(prepared_, path, &Prepared::path);
-    const Prepared atlas = std::move(*found);
+    Prepared atlas = std::move(*found);
     prepared_.erase(found);
-    const std::optional<Image>& image = atlas.image.get();
-    pugi::xml_document list;
-    if (!image || !list.load_file(files_.resolve(path + ".plist").c_str())) {
+    if (!atlas.decoded.get().image || !atlas.decoded.get().listRead) {
         log::error("cannot load the atlas {}", path);
         return;
     }
-    const auto texture = atlas.texture ? atlas.texture : display_.makeTextureFor(*image);
-    display_.fill(*texture, *image);
+    makeTexture(atlas);
+    if (!atlas.filled)
+        display_.fill(*atlas.texture, *atlas.decoded.get().image);
     auto& names = namesByAtlas_[path];
-    for (const pugi::xml_node key : valueOf(list.child("plist").child("dict"), "frames").children("key")) {
-        names.emplace_back(key.child_value());
-        frames_[names.back()] = std::make_shared<Frame>(readFrame(key, texture));
+    for (const Frame& frame : atlas.decoded.get().frames) {
+        names.push_back(frame.name);
+        auto loaded = std::make_shared<Frame>(frame);
+        loaded->texture = atlas.texture;
+        frames_[frame.name] = std::move(loaded);
     }
+}
+
+FrameCache::Decoded FrameCache::decode(const std::string& picture, const std::string& list) {
+    Decoded atlas{.image = Image::load(picture)};
+    pugi::xml_document document;
+    atlas.listRead = static_cast<bool>(document.load_file(list.c_str()));
+    for (const pugi::xml_node key : valueOf(document.child("plist").child("dict"), "frames").children("key"))
+        atlas.frames.push_back(readFrame(key));
+    return atlas;
 }
 
 void FrameCache::prepareAtlas(const std::string& path) {
     if (namesByAtlas_.contains(path) || std::ranges::count(prepared_, path, &Prepared::path) > 0)
         return;
-    const auto decode = std::make_shared<std::packaged_task<std::optional<Image>()>>(
-        [file = files_.resolve(path + ".png")] { return Image::load(file); });
-    prepared_.push_back({path, decode, decode->get_future()});
+    const auto decode = std::make_shared<std::packaged_task<Decoded()>>(
+        [picture = files_.resolve(path + ".png"), list = files_.resolve(path + ".plist")] {
+            return FrameCache::decode(picture, list);
+        });
+    prepared_.push_back({.path = path, .decode = decode, .decoded = decode->get_future()});
     decoder_.post([wanted = std::weak_ptr(decode)] {
         if (const auto task = wanted.lock())
             (*task)();
@@ -72,11 +84,31 @@ void FrameCache::prepareAtlas(const std::string& path) {
 }
 
 void FrameCache::workAhead() {
-    if (prepared_.empty())
+    if (prepared_.empty() || prepared_.front().decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return;
-    Prepared& next = prepared_.front();
-    if (!next.texture && next.image.wait_for(std::chrono::seconds(0)) == std::future_status::ready && next.image.get())
-        next.texture = display_.makeTextureFor(*next.image.get());
+    Prepared& atlas = prepared_.front();
+    const std::optional<Image>& image = atlas.decoded.get().image;
+    if (!image || atlas.filled)
+        return;
+    if (!atlas.texture && !atlas.warm && display_.texturesTakeMemory())
+        atlas.warm = std::make_unique<WarmMemory>(image->pixels.size(), toucher_);
+    else if (!atlas.texture && (!atlas.warm || atlas.warm->isReady()))
+        makeTexture(atlas);
+    else if (atlas.texture) {
+        display_.fill(*atlas.texture, *image);
+        atlas.filled = true;
+    }
+}
+
+void FrameCache::makeTexture(Prepared& atlas) {
+    if (atlas.texture)
+        return;
+    const auto make = [&] { atlas.texture = display_.makeTextureFor(*atlas.decoded.get().image); };
+    if (atlas.warm)
+        atlas.warm->spendOn(make);
+    else
+        make();
+    atlas.warm.reset();
 }
 
 void FrameCache::unloadAtlas(const std::string& path) {

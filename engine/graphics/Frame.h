@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Memory.h"
 #include "engine/base/Worker.h"
 #include "engine/graphics/Display.h"
 
@@ -38,7 +39,8 @@ public:
     void loadAtlas(const std::string& path);
     /// Has it decoded on another thread, in the order asked, so that a later `loadAtlas` has little left to do.
     void prepareAtlas(const std::string& path);
-    /// Once a frame: makes the texture for the next prepared atlas, which would be most of the time of loading it.
+    /// Once a frame: takes the next prepared atlas a step on towards its texture, which is most of the time of loading
+    /// it.
     void workAhead();
     void unloadAtlas(const std::string& path);
 
@@ -48,19 +50,34 @@ public:
     FrameRef fromImage(const Image& image, std::string name) const;
 
 private:
+    /// What the decoder makes of an atlas's two files. The frames have no texture yet.
+    struct Decoded {
+        std::optional<Image> image;
+        std::vector<Frame> frames;
+        bool listRead = false;
+    };
+    /// An atlas on its way in. Each frame `workAhead` takes it one step on: warm memory, a texture, its pixels.
     struct Prepared {
         std::string path;
-        std::shared_ptr<std::packaged_task<std::optional<Image>()>> decode;
-        std::shared_future<std::optional<Image>> image;
+        std::shared_ptr<std::packaged_task<Decoded()>> decode;
+        std::shared_future<Decoded> decoded;
+        std::unique_ptr<WarmMemory> warm;
         std::shared_ptr<const Texture> texture;
+        bool filled = false;
     };
+
+    static Decoded decode(const std::string& picture, const std::string& list);
+    /// From warm memory when there is some.
+    void makeTexture(Prepared& atlas);
 
     Display& display_;
     const Files& files_;
     std::map<std::string, FrameRef> frames_;
     std::map<std::string, std::vector<std::string>> namesByAtlas_;
     Worker decoder_;
-    /// Goes before the decoder does, which then skips what it has not begun.
+    /// Touches the pages of warm memory while the decoder goes on with the next atlas.
+    Worker toucher_;
+    /// Goes before the workers do, which then skip what they have not begun.
     std::list<Prepared> prepared_;
 };
 

@@ -32,6 +32,8 @@ public:
     void show(const std::string& title) override;
     std::shared_ptr<const Texture> makeTextureFor(const Image& image) override;
     void fill(const Texture& texture, const Image& image) override;
+    /// Also with a graphics card, whose driver keeps a copy or stages the pixels in memory.
+    bool texturesTakeMemory() const override { return true; }
     void beginFrame() override;
     void draw(const Quad& quad) override;
     void pushClip(const Rect& box) override;
