@@ -16,6 +16,8 @@ constexpr Places kTrayPlaces{{{844, 349}, {948, 349}, {844, 510}, {947, 510}}};
 
 constexpr Size kSeatedBaby{70, 130};
 constexpr float kCounterBelowChairs = 232;
+/// Between Home and a prop that makes way for it.
+constexpr float kGapBesideHome = 16;
 
 constexpr int kFurnitureZ = 1;
 constexpr int kClosedTrayZ = 4;
@@ -72,6 +74,11 @@ void ReceptionRoom::applyBannerRule(const TopBar& topBar) const {
     };
     if (std::ranges::any_of(std::span(seatSpots).first(CustomVar::jumlahChara), isCovered))
         counter.shift({0, kCounterBelowChairs - counter.coinPanel->position().y});
+
+    // There Home also comes down over the bin, which a tap would then miss for Home. The bin steps aside.
+    const Rect home = topBar.homeButton->boundingBox();
+    if (const Rect bin = props.bin->boundingBox(); home.intersects(bin))
+        props.bin->shift({home.right() + kGapBesideHome - bin.x, 0});
 }
 
 void ReceptionRoom::animPintu() const {

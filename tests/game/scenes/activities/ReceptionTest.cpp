@@ -225,6 +225,25 @@ TEST(Reception, OutsideIndonesiaTheBannerTakesThePlaceOfThePlacements) {
     EXPECT_THAT(game.sounds(), IsEmpty());
 }
 
+class BinBesideHome : public testing::TestWithParam<float> {};
+
+TEST_P(BinBesideHome, StepsAsideOnlyWhereTheBannerBringsHomeOverItAndStillAnswersATap) {
+    TestGame game({.screen = {GetParam(), 768}});
+    game.open(Scene01Resepsionis::scene);
+    game.step(0.8);
+    const Rect bin = game.find("TempatSampah").value().box;
+    EXPECT_FALSE(bin.intersects(game.find("ButtonHome").value().box));
+    EXPECT_NEAR(bin.center().x, GetParam() < 1366 ? 171 : game.at(79, 0).x, 0.1);
+    game.shot("bin");
+    game.sounds();
+    game.tap(bin.center());
+    game.step(0.2);
+    EXPECT_THAT(game.sounds(), ElementsAre("sfx/tempatSampah.ogg"));
+    EXPECT_EQ(game.scene(), "Scene01Resepsionis");
+}
+
+INSTANTIATE_TEST_SUITE_P(, BinBesideHome, Values(1024.0F, 1366.0F));
+
 TEST(Reception, InIndonesiaThePlacementsTakeTurnsAndOpenTheAdEvenWhileFrozen) {
     TestGame game({.inIndonesia = true});
     game.open(Scene01Resepsionis::scene);
