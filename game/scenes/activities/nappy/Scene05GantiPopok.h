@@ -113,7 +113,8 @@ private:
 
     NappyHint hint{*this};
     Crying crying{*this};
-    TopBar topBar{*this, [this] { ButtonHomeCallback(); }};
+    /// Where the banner brings the counter down over the powder, the powder, which a child takes, stays in front.
+    TopBar topBar{*this, [this] { ButtonHomeCallback(); }, {.menu = 20, .counter = 1}};
 };
 
 } // namespace game

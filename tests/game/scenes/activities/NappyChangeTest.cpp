@@ -66,6 +66,20 @@ TEST_P(NappyChangeOf, TakesTheBabyFromCryingToCalmToLaughing) {
 
 INSTANTIATE_TEST_SUITE_P(, NappyChangeOf, Range(0, kMostBabies));
 
+TEST(NappyChange, ThePowderStandsInFrontOfTheCounterThatTheBannerBringsDownOverIt) {
+    TestGame game({.screen = {1024, 768}});
+    game.open(Scene05GantiPopok::scene);
+    game.step(1);
+    ASSERT_TRUE(game.find("PanelAddCoin").value().box.intersects(game.find("Bedak.png").value().box));
+    const std::vector<Sight> drawn = game.engine().stage().look();
+    const auto drawnAt = [&](std::string_view name) {
+        return std::ranges::find_if(drawn, [&](const Sight& sight) { return sight.picture.ends_with(name); }) -
+               drawn.begin();
+    };
+    EXPECT_LT(drawnAt("PanelAddCoin.png"), drawnAt("/Bedak.png"));
+    EXPECT_LT(drawnAt("/Bedak.png"), drawnAt("ButtonHome1.png"));
+}
+
 TEST(NappyChange, TabsOpenOutwardsInEitherOrderAndOnlyTheLeftOneEndsTheCries) {
     TestGame game;
     ASSERT_TRUE(openAtStep(game, 1));
