@@ -27,7 +27,7 @@ Scene04Tidur::Scene04Tidur()
     topBar.applyBannerRule({truck}, {bottle.bottlePanel, bottle.bottleButton});
     listenToInput(*this);
     playOpening();
-    toys.addNewSpriteAtPosition();
+    toys.addNewSpriteAtPosition(bottle.bottlePanel->boundingBox());
 }
 
 void Scene04Tidur::addRoom() {

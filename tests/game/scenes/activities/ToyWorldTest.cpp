@@ -12,8 +12,9 @@ using namespace support;
 
 class ToysAtTheStart : public testing::TestWithParam<float> {};
 
-// The bodies take their sizes from the pictures, so a redrawn toy can knock its neighbours over.
-TEST_P(ToysAtTheStart, SettleUprightWhereTheyAre) {
+// The bodies take their sizes from the pictures, so a redrawn toy can knock its neighbours over. None may lie hidden
+// under the bottle's panel, which on a narrow screen comes nearer.
+TEST_P(ToysAtTheStart, SettleUprightWhereTheyAreInSight) {
     TestGame game({.screen = {GetParam(), 768}});
     for (int toy = 0; toy < 18; ++toy) {
         CustomVar::setUnlockToy(ActivityNumber::PlayRoom, toy);
@@ -27,11 +28,13 @@ TEST_P(ToysAtTheStart, SettleUprightWhereTheyAre) {
         const std::vector<Sight> toys = game.findAll("/Toy");
         EXPECT_GE(toys.size(), 9);
         game.step(10);
+        const Rect panel = game.find("PanelButtonBotol").value().box;
         for (const Sight& toy : toys) {
             const Rect settled = game.find(toy.picture).value().box;
             EXPECT_NEAR(settled.center().x, toy.box.center().x, 20) << toy.picture;
             EXPECT_NEAR(settled.center().y, toy.box.center().y, 50) << toy.picture;
             EXPECT_NEAR(settled.height, toy.box.height, 2) << toy.picture;
+            EXPECT_FALSE(settled.intersects(panel)) << toy.picture;
         }
     }
 }
