@@ -42,7 +42,6 @@ struct Ledge {
 constexpr std::array kLedges{Ledge{180, 600, 170}, Ledge{600, 180, 170}, Ledge{180, 600, 490}, Ledge{600, 180, 490}};
 
 constexpr Vec2 kLowerLeft{10, 10};
-constexpr float kGapBesidePanel = 8;
 constexpr int kBehindCradlesZ = 0;
 constexpr int kBeforeCradlesZ = 1;
 
@@ -66,8 +65,8 @@ void NapToys::addNewSpriteAtPosition(const Rect& panel) {
         const bool won = CustomVar::getUnlockToy(ActivityNumber::Nap, index);
         auto toy = std::make_unique<PhysicsSprite>(won ? toyTemplate.frame() : nullptr);
         toy->setPosition(centred(start));
-        if (const Rect box = Rect::around(toy->position(), toyTemplate.size()); box.intersects(panel))
-            toy->shift({panel.x - kGapBesidePanel - box.right(), 0});
+        if (Rect::around(toy->position(), toyTemplate.size()).intersects(panel))
+            toy->setPosition(centred({kMiddle.x, start.y}));
         world_.addToy(*toy, {toyTemplate.size().width * bodyShare, toyTemplate.size().height * bodyShare});
         toySprite.push_back(layer_.add(std::move(toy), kBeforeCradlesZ));
     }

@@ -13,7 +13,7 @@ public:
     /// Builds the room's walls, with a ledge for each of the day's cradles.
     void initPhysics();
     /// Brings in the toys, each with its body, at its start. One that would start under `panel`, which a narrow screen
-    /// brings over the owl, starts beside it instead.
+    /// brings over the owl, starts in the middle of the room instead, between the back cradles.
     void addNewSpriteAtPosition(const Rect& panel);
     /// One frame. A toy above `cradleTop` goes behind the front cradles.
     void step(float cradleTop);
