@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <latch>
-#include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -36,8 +36,8 @@ TEST(WarmMemoryThreads, DoesTheWorkOnceReadyOrNotAndCanGoWhileStillBeingTouched)
         worker.wait();
         ASSERT_TRUE(warm.isReady());
         warm.spendOn([&] {
-            const auto texture = std::make_unique<char[]>(kAtlas);
-            done += texture[kAtlas - 1] == 0 ? 1 : 0;
+            const std::vector<char> texture(kAtlas);
+            done += texture.back() == 0 ? 1 : 0;
         });
         warm.spendOn([&] { ++done; });
     }
