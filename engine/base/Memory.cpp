@@ -3,9 +3,11 @@
 #include "engine/base/Worker.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <mutex>
 #include <utility>
@@ -42,7 +44,17 @@ struct WarmMemory::Block {
     std::size_t size = 0;
     std::atomic<bool> ready = false;
 
-    ~Block() { std::free(data); }
+    /// A block that was never spent gives its pages back at once, also where the allocator would keep it among others.
+    /// The first page stays, for the allocator's own bookkeeping.
+    ~Block() {
+        if (data == nullptr)
+            return;
+        const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+        std::byte* const second = data + (page - reinterpret_cast<std::uintptr_t>(data) % page);
+        if (const auto kept = static_cast<std::size_t>(second - data); size > kept)
+            madvise(second, (size - kept) / page * page, MADV_DONTNEED);
+        std::free(data);
+    }
 };
 
 WarmMemory::WarmMemory(std::size_t bytes, Worker& worker) : block_(std::make_shared<Block>()) {
