@@ -39,6 +39,10 @@ void giveLargeBlocksBack() {
     setGivingBack();
 }
 
+void giveFreePagesBack() {
+    malloc_trim(0);
+}
+
 struct WarmMemory::Block {
     std::byte* data = nullptr;
     std::size_t size = 0;

@@ -10,6 +10,8 @@ class Worker;
 
 /// Has the allocator give large blocks straight back to the system, so that memory falls again when pictures go.
 void giveLargeBlocksBack();
+/// Gives the system the pages of every free block, also of those that lie among blocks in use.
+void giveFreePagesBack();
 
 /// A block of memory whose pages another thread has already touched. A software driver that makes a texture writes its
 /// fresh memory once over, and on a virtual machine each of those first page faults costs microseconds, which for a
