@@ -27,6 +27,10 @@ void keepLargeBlocks(std::size_t bytes) {
     mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * bytes));
 }
 
+std::size_t pageSize() {
+    return static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
 void setGivingBack() {
     mallopt(M_MMAP_THRESHOLD, kLarge);
     mallopt(M_TRIM_THRESHOLD, 4 * kLarge);
@@ -53,7 +57,7 @@ struct WarmMemory::Block {
     ~Block() {
         if (data == nullptr)
             return;
-        const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+        const std::size_t page = pageSize();
         std::byte* const second = data + (page - reinterpret_cast<std::uintptr_t>(data) % page);
         if (const auto kept = static_cast<std::size_t>(second - data); size > kept)
             madvise(second, (size - kept) / page * page, MADV_DONTNEED);
@@ -77,7 +81,7 @@ WarmMemory::WarmMemory(std::size_t bytes, Worker& worker) : block_(std::make_sha
         setGivingBack();
     }
     worker.post([block = block_] {
-        const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+        const std::size_t page = pageSize();
         if (block->data != nullptr)
             for (std::size_t at = 0; at < block->size; at += page)
                 static_cast<volatile std::byte*>(block->data)[at] = std::byte{0};

@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -44,15 +45,15 @@ void FrameCache::loadAtlas(const std::string& path) {
     const auto found = std::ranges::find(prepared_, path, &Prepared::path);
     Prepared atlas = std::move(*found);
     prepared_.erase(found);
-    if (!atlas.decoded.get().image || !atlas.decoded.get().listRead) {
+    const Decoded& decoded = atlas.decoded.get();
+    if (!decoded.image || !decoded.listRead) {
         log::error("cannot load the atlas {}", path);
         return;
     }
     makeTexture(atlas);
-    if (!atlas.filled)
-        display_.fill(*atlas.texture, *atlas.decoded.get().image);
+    fill(atlas);
     auto& names = namesByAtlas_[path];
-    for (const Frame& frame : atlas.decoded.get().frames) {
+    for (const Frame& frame : decoded.frames) {
         names.push_back(frame.name);
         auto loaded = std::make_shared<Frame>(frame);
         loaded->texture = atlas.texture;
@@ -94,10 +95,8 @@ void FrameCache::workAhead() {
         atlas.warm = std::make_unique<WarmMemory>(image->pixels.size(), toucher_);
     else if (!atlas.texture && (!atlas.warm || atlas.warm->isReady()))
         makeTexture(atlas);
-    else if (atlas.texture) {
-        display_.fill(*atlas.texture, *image);
-        atlas.filled = true;
-    }
+    else if (atlas.texture)
+        fill(atlas);
 }
 
 void FrameCache::makeTexture(Prepared& atlas) {
@@ -109,6 +108,11 @@ void FrameCache::makeTexture(Prepared& atlas) {
     else
         make();
     atlas.warm.reset();
+}
+
+void FrameCache::fill(Prepared& atlas) {
+    if (!std::exchange(atlas.filled, true))
+        display_.fill(*atlas.texture, *atlas.decoded.get().image);
 }
 
 void FrameCache::unloadAtlas(const std::string& path) {

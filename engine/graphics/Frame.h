@@ -69,6 +69,8 @@ private:
     static Decoded decode(const std::string& picture, const std::string& list);
     /// From warm memory when there is some.
     void makeTexture(Prepared& atlas);
+    /// Once.
+    void fill(Prepared& atlas);
 
     Display& display_;
     const Files& files_;
