@@ -2,6 +2,7 @@
 
 #include "engine/base/Handle.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,6 +13,13 @@ namespace fs = std::filesystem;
 namespace {
 
 using File = Handle<std::FILE, std::fclose>;
+
+constexpr std::string_view kDraftMark = ".new-";
+
+bool isDraft(std::string_view name) {
+    const auto mark = name.rfind(kDraftMark);
+    return mark != std::string_view::npos && mark + kDraftMark.size() + 6 == name.size();
+}
 
 std::string folderPath(const std::string& folder) {
     std::error_code ignored;
@@ -35,10 +43,19 @@ std::optional<std::string> readFile(const std::string& path) {
 bool replaceFile(const std::string& path, std::string_view bytes) {
     std::error_code ignored;
     fs::create_directories(fs::path(path).parent_path(), ignored);
-    const std::string draft = path + ".new";
-    const File file(std::fopen(draft.c_str(), "wbe"));
-    if (!file)
+    // A draft of a name of its own, so that nothing left under a fixed name, not even a folder, can stop every save.
+    std::string draft = path;
+    draft += kDraftMark;
+    draft += "XXXXXX";
+    const int descriptor = mkostemp(draft.data(), O_CLOEXEC);
+    const File file(descriptor < 0 ? nullptr : fdopen(descriptor, "wb"));
+    if (!file) {
+        if (descriptor >= 0) {
+            close(descriptor);
+            fs::remove(draft, ignored);
+        }
         return false;
+    }
     if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() && std::fflush(file.get()) == 0 &&
         fdatasync(fileno(file.get())) == 0 && std::rename(draft.c_str(), path.c_str()) == 0)
         return true;
@@ -50,6 +67,10 @@ Files::Files(const std::string& assets, const std::string& writable)
     : assets_(folderPath(assets)), writable_(folderPath(writable)) {
     std::error_code ignored;
     fs::create_directories(writable_, ignored);
+    // The drafts of writes that a kill cut short.
+    for (fs::directory_iterator entry(writable_, ignored), end; entry != end; entry.increment(ignored))
+        if (entry->is_regular_file(ignored) && isDraft(entry->path().filename().string()))
+            fs::remove(entry->path(), ignored);
 }
 
 std::string Files::resolve(const std::string& name) const {

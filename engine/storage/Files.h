@@ -9,12 +9,14 @@ namespace engine {
 /// Nothing when the file cannot be read.
 std::optional<std::string> readFile(const std::string& path);
 
-/// Replaces a file in one step, so that a kill at any moment leaves the old or the new one. Makes missing folders.
+/// Replaces a file in one step, so that a kill at any moment leaves the old or the new one. Makes missing folders. The
+/// draft is written beside it, and a draft that a kill leaves behind is removed when `Files` next opens that folder.
 bool replaceFile(const std::string& path, std::string_view bytes);
 
 /// The game's two folders: the assets, which relative names refer to, and the writable one.
 class Files {
 public:
+    /// Makes the writable folder, or clears it of the drafts that were never finished.
     Files(const std::string& assets, const std::string& writable);
 
     /// Absolute, and ends with a slash.

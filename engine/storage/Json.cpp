@@ -19,9 +19,58 @@ struct Builder : rapidjson::Document {
     }
 };
 
+std::optional<unsigned> escapedUnit(std::string_view text, std::size_t at) {
+    unsigned unit = 0;
+    if (at + 6 > text.size() || text.substr(at, 2) != "\\u")
+        return std::nullopt;
+    const char* digits = text.data() + at + 2;
+    const auto [end, error] = std::from_chars(digits, digits + 4, unit, 16);
+    return error == std::errc() && end == digits + 4 ? std::optional(unit) : std::nullopt;
+}
+
+bool isHighSurrogate(unsigned unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool isLowSurrogate(unsigned unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+/// RapidJSON turns an escaped low surrogate without its high one into bytes that are not UTF-8, and refuses a high one
+/// without its low one. Both become U+FFFD here, so that every text read is UTF-8 that can be written out again.
+std::string mendLoneSurrogates(std::string_view text) {
+    std::string mended;
+    mended.reserve(text.size());
+    bool inString = false;
+    for (std::size_t at = 0; at < text.size();) {
+        if (text[at] == '"')
+            inString = !inString;
+        if (!inString || text[at] != '\\' || at + 1 == text.size()) {
+            mended += text[at++];
+            continue;
+        }
+        const auto unit = escapedUnit(text, at);
+        const auto low = unit && isHighSurrogate(*unit) ? escapedUnit(text, at + 6) : std::nullopt;
+        std::size_t length = unit ? 6 : 2;
+        if (low && isLowSurrogate(*low))
+            length = 12;
+        if (length == 6 && (isHighSurrogate(*unit) || isLowSurrogate(*unit)))
+            mended += "\\uFFFD";
+        else
+            mended += text.substr(at, length);
+        at += length;
+    }
+    return mended;
+}
+
 } // namespace
 
 rapidjson::Document parse(std::string_view text) {
+    std::string mended;
+    if (text.find("\\u") != std::string_view::npos) {
+        mended = mendLoneSurrogates(text);
+        text = mended;
+    }
     Builder builder;
     auto read = [&](auto&) {
         rapidjson::MemoryStream bytes(text.data(), text.size());

@@ -28,11 +28,14 @@ bool Store::parse(const std::string& text) {
     const auto document = json::parse(text);
     if (!document.IsObject())
         return false;
-    for (const auto& [key, value] : document.GetObject())
+    for (const auto& [key, value] : document.GetObject()) {
+        // A key may hold a NUL, which must not cut it short: "jumlahKoin\u0000x" is not the balance.
+        std::string name(key.GetString(), key.GetStringLength());
         if (value.IsInt())
-            values_[key.GetString()] = value.GetInt();
+            values_[std::move(name)] = value.GetInt();
         else if (value.IsBool())
-            values_[key.GetString()] = value.GetBool();
+            values_[std::move(name)] = value.GetBool();
+    }
     return true;
 }
 
@@ -74,7 +77,7 @@ void Store::flush() {
     rapidjson::PrettyWriter writer(json);
     writer.StartObject();
     for (const auto& [key, value] : values_) {
-        writer.Key(key.c_str());
+        writer.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
         if (const int* number = std::get_if<int>(&value))
             writer.Int(*number);
         else

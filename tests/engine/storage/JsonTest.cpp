@@ -20,6 +20,17 @@ TEST(Json, AWrongTypeCountsAsMissing) {
     EXPECT_TRUE(json::array(root, "text").empty());
 }
 
+TEST(Json, EveryTextReadIsUtf8) {
+    const auto root = json::parse(R"({"low": "a\uDFAAb", "high": "\uD800", "twoHighs": "\uD800\uD801",
+                                      "pair": "\uD83D\uDE00", "escaped": "\\uD800", "quote": "\"\uDFAA"})");
+    EXPECT_EQ(json::text(root, "low"), "a\uFFFDb");
+    EXPECT_EQ(json::text(root, "high"), "\uFFFD");
+    EXPECT_EQ(json::text(root, "twoHighs"), "\uFFFD\uFFFD");
+    EXPECT_EQ(json::text(root, "pair"), "\U0001F600");
+    EXPECT_EQ(json::text(root, "escaped"), "\\uD800");
+    EXPECT_EQ(json::text(root, "quote"), "\"\uFFFD");
+}
+
 TEST(Json, RubbishAndEndlessNestingAreHarmless) {
     const std::string opening(1'000'000, '[');
     for (const std::string& text :

@@ -1,9 +1,29 @@
 #include "tests/support/TestStage.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 namespace support {
 namespace {
+
+/// While it lives, no file grows past a few bytes, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit full{.rlim_cur = 8, .rlim_max = before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit before_{};
+};
 
 struct Saving : testing::Test, TestStage {
     const std::string file = engine().files().writablePath() + "other.json";
@@ -52,16 +72,56 @@ TEST_F(Saving, AFullDiskKeepsTheOldSaveAndTheNextChangeSavesEverything) {
     allowErrors();
     replaceFile(file, R"({"coins": 1})");
     Store full(file);
-    std::filesystem::create_symlink("/dev/full", file + ".new");
-    full.setInt("coins", 2);
-    full.flush();
-    full.waitForDisk();
+    {
+        const FullDisk disk;
+        full.setInt("coins", 2);
+        full.flush();
+        full.waitForDisk();
+    }
     EXPECT_THAT(logged(), testing::Contains(testing::HasSubstr("cannot save")));
     EXPECT_EQ(Store(file).getInt("coins", 0), 1);
     full.setBool("toy", true);
     full.flush();
     full.waitForDisk();
     EXPECT_EQ(Store(file).getInt("coins", 0), 2);
+}
+
+TEST_F(Saving, WhateverAFileHoldsIsWrittenBackSoThatTheNextStartReadsIt) {
+    // A lone surrogate on either side, a NUL that must not make the balance of the key, and two that are fine.
+    replaceFile(file, R"({"\uDFAA": 1, "\uD800": 2, "jumlahKoin": 500, "jumlahKoin\u0000x": 7, "\uD83D\uDE00": 3,
+                          "\\uD800": 4})");
+    Store first(file);
+    EXPECT_EQ(first.getInt("jumlahKoin", 0), 500);
+    first.setInt("jumlahChara", 3);
+    first.flush();
+    first.waitForDisk();
+
+    const Store next(file);
+    EXPECT_EQ(next.getInt("jumlahKoin", 0), 500);
+    EXPECT_EQ(next.getInt("jumlahChara", 0), 3);
+    EXPECT_EQ(next.getInt(std::string("jumlahKoin\0x", 12), 0), 7);
+    EXPECT_EQ(next.getInt("\U0001F600", 0), 3);
+    EXPECT_EQ(next.getInt("\\uD800", 0), 4);
+    EXPECT_FALSE(std::filesystem::exists(file + ".damaged"));
+}
+
+TEST_F(Saving, NothingThatAStopLeavesBehindStopsTheNextSave) {
+    std::filesystem::create_directory(file + ".new");
+    replaceFile(file, R"({"coins": 1})");
+    Store blocked(file);
+    blocked.setInt("coins", 2);
+    blocked.flush();
+    blocked.waitForDisk();
+    EXPECT_EQ(Store(file).getInt("coins", 0), 2);
+
+    const TempFolder folder;
+    const auto draft = folder / "progress.json.new-a1b2c3";
+    replaceFile(draft, "{");
+    replaceFile(folder / "keep.json", "{}");
+    const Files reopened(".", folder.path());
+    EXPECT_FALSE(std::filesystem::exists(draft)) << "a draft that a kill cut short is cleared away";
+    EXPECT_TRUE(std::filesystem::exists(folder / "keep.json"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
 } // namespace
