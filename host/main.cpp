@@ -53,7 +53,12 @@ int play(const Options& options) {
     if (!application.onLaunch() || (options.console && !engine.console()))
         return EXIT_FAILURE;
     MainLoop(engine, view, application).run();
-    return EXIT_SUCCESS;
+    // A software driver lets the window go only once it has drawn every frame it has queued, which can take a minute.
+    // The save is all that has to outlive the game, so the program ends as soon as that is on the disk.
+    engine.store().flush();
+    engine.store().waitForDisk();
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -70,6 +71,24 @@ Size sizeForDesktop() {
     return {std::floor(kPreferred.width * scale), std::ceil(kPreferred.height * scale)};
 }
 
+/// A size asked for, made small enough for the screen, in the same shape. A driver that shows nothing has no screen to
+/// fit, only a largest size past which frames would cost seconds.
+Size withinScreen(Size asked) {
+    constexpr Size kLargest{3840, 2160};
+    Size room = kLargest;
+    const char* name = SDL_GetCurrentVideoDriver();
+    const std::string_view driver = name ? name : "";
+    if (SDL_Rect desktop; driver != "offscreen" && driver != "dummy" && SDL_GetDisplayUsableBounds(0, &desktop) == 0)
+        room = {std::min(room.width, static_cast<float>(desktop.w)),
+                std::min(room.height, static_cast<float>(desktop.h))};
+    const float scale = std::min({1.0F, room.width / asked.width, room.height / asked.height});
+    if (scale == 1.0F)
+        return asked;
+    const Size fitted{std::floor(asked.width * scale), std::floor(asked.height * scale)};
+    log::info("the window is {} x {}, as large as the screen allows", fitted.width, fitted.height);
+    return fitted;
+}
+
 void requestSurface(const SurfaceAttributes& bits) {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, bits.red);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, bits.green);
@@ -100,7 +119,7 @@ std::unique_ptr<Window> Window::open(const Options& options) {
         return nullptr;
     }
     requestSurface(surfaceAttributes);
-    Size size = options.size.value_or(sizeForDesktop());
+    Size size = options.size ? withinScreen(*options.size) : sizeForDesktop();
     if (SDL_DisplayMode desktop; options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0)
         size = {static_cast<float>(desktop.w), static_cast<float>(desktop.h)};
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
