@@ -5,9 +5,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <array>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <map>
 
 namespace engine {
@@ -107,11 +110,23 @@ private:
     std::array<int, 32> effectOnChannel_{};
 };
 
+/// ALSA writes its complaints straight to standard error: eight lines before SDL gives up where there is no sound card.
+/// They are for whoever looks into the sound, so they go to the debug log.
+void toDebugLog(const char* file, int line, const char* /*function*/, int /*error*/, const char* format, ...) {
+    std::array<char, 512> text{};
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    va_end(arguments);
+    log::debug("ALSA {}:{}: {}", file ? file : "", line, text.data());
+}
+
 } // namespace
 
 std::unique_ptr<Speaker> Speaker::open() {
     constexpr int kSampleRate = 44100;
     constexpr int kBufferSamples = 1024;
+    snd_lib_error_set_handler(toDebugLog);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0)
             return std::make_unique<MixerSpeaker>();
