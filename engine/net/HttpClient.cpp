@@ -155,7 +155,7 @@ HttpClient::Request HttpClient::get(std::string url, Handler handler, const Http
 
 HttpResponse HttpClient::fetch(std::string url, std::chrono::milliseconds timeLimit) {
     const auto transfer = network_->prepare(std::move(url), {.timeLimit = timeLimit});
-    return transfer->finish(curl_easy_perform(transfer->handle()));
+    return transfer->finish(transfer->hasWebAddress() ? curl_easy_perform(transfer->handle()) : CURLE_URL_MALFORMAT);
 }
 
 void HttpClient::trust(std::string pem) {

@@ -10,7 +10,8 @@
 namespace engine {
 
 /// Makes GET requests on one network thread and hands the results to the game thread. Only web addresses are fetched
-/// or followed; any other fails at once. Destroying the client abandons what is under way without waiting for it.
+/// or followed; any other fails at once, without a word in the log, as every request of a build without servers does.
+/// Destroying the client abandons what is under way without waiting for it.
 class HttpClient {
 public:
     using Handler = std::function<void(HttpResponse)>;

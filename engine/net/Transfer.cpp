@@ -47,6 +47,9 @@ std::size_t Transfer::receive(char* data, std::size_t, std::size_t size, void* t
 }
 
 HttpResponse Transfer::finish(CURLcode code) {
+    // Nothing was asked of anyone: this is how a build without servers runs, and no fault.
+    if (!hasWebAddress())
+        return {.error = "No web address"};
     long status = 0;
     curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
     if (code == CURLE_OK && status / 100 == 2)

@@ -98,6 +98,17 @@ TEST_F(HttpThreads, EveryBadAnswerIsAFailureAndNoQueryIsLogged) {
     EXPECT_THAT(logged, testing::Not(testing::HasSubstr("secret")));
 }
 
+TEST_F(HttpThreads, WhatIsNoWebAddressFailsWithoutAWord) {
+    std::string logged;
+    log::setSink([&](log::Level, std::string_view line) { logged += line; });
+    http->send("/no/server");
+    EXPECT_NE(get("/no/server").error, "");
+    EXPECT_NE(http->fetch("/no/server", 1s).error, "");
+    settle();
+    log::setSink({});
+    EXPECT_EQ(logged, "") << "a build without servers asks nobody, and nothing has gone wrong";
+}
+
 TEST_F(HttpThreads, SentRequestsKeepTheirOrderAndHoldUpNoOthers) {
     server.serve("/first", {.fault = Fault::Hang});
     http->send(server.url("/first"));
