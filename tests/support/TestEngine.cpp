@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/graphics/Window.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -92,10 +93,13 @@ bool TestEngine::stepUntilScene(std::string_view name, double mostSeconds) {
 }
 
 void TestEngine::touch(const Touch& touch) {
+    if (touch.phase == Touch::Phase::Began)
+        beforePress(fmt::format("down {:.0f} {:.0f}", touch.point.x, touch.point.y));
     carryOut(Work::Input, [&] { engine_->touch(touch); });
 }
 
 void TestEngine::back() {
+    beforePress("back");
     carryOut(Work::Input, [&] { engine_->key(Key::Back); });
 }
 

@@ -89,6 +89,8 @@ protected:
     enum class Work { Input, Frame };
     /// Every piece of input and every frame goes through here, so that a benchmark can time it.
     virtual void carryOut(Work /*kind*/, const std::function<void()>& work) { work(); }
+    /// As a finger goes down or the back key is pressed, before the game hears of it.
+    virtual void beforePress(std::string_view /*press*/) {}
 
 private:
     TempFolder folder_;
