@@ -55,11 +55,6 @@ void ResultDialog::addFigures() {
     if (dialog_ == PlayTime)
         resultToys = {add("SceneDialogAktifitas/CharaPlayToy1.png", {343, 1097}),
                       add("SceneDialogAktifitas/CharaPlayToy2.png", {680, 1088})};
-    if (dialog_ == GoHome) {
-        // Its figures stand behind the panel, where the mother has room to dip, so its scenery is a picture apart.
-        scenery_ = add("SceneDialogAktifitas/SceneryGoHome.png", {514, 1106});
-        resultPanel->setZOrder(kDialogZ + 1);
-    }
     dialogCharacter = addPicture(layer_, CustomVar::getDialogSpriteFrame(dialog_),
                                  centred(announcementOf(dialog_).character), kDialogZ);
     const Figure baby{dialogCharacter, 3, &ResultDialog::animCharaResult, &ResultDialog::bCharaFinish};
@@ -89,8 +84,6 @@ void ResultDialog::Result() {
 
     resultPanel->run(sequence(show(), slideIn()));
     playButton->run(sequence(show(), slideIn()));
-    if (scenery_)
-        scenery_->run(slideIn());
     if (figures_.empty())
         dialogCharacter->run(slideIn());
     for (const Figure figure : figures_)

@@ -52,7 +52,6 @@ private:
     ActivityDialog dialog_;
     ColorLayer* dimLayer;
     Sprite* resultPanel;
-    Sprite* scenery_ = nullptr;
     Sprite* dialogCharacter = nullptr;
     std::array<Sprite*, 2> resultToys{};
     Sprite* mother = nullptr;

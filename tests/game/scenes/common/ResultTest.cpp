@@ -101,6 +101,9 @@ TEST_P(Dialog, SlidesInAndPlaysItsOwnSounds) {
     EXPECT_EQ(game.engine().audio().playingMusic(), "sfx/theme.ogg");
     EXPECT_LT(distance(game.placeOf("Aktifitas/Panel"), game.at(514, 281)), 0.1F);
     EXPECT_LT(distance(game.placeOf("ButtonPlay1"), game.at(512, 172)), 0.1F);
+    auto drawn = game.findAll("SceneDialogAktifitas/");
+    std::erase_if(drawn, [](const Sight& sight) { return sight.picture.find("ButtonPlay") != std::string::npos; });
+    EXPECT_THAT(drawn.front().picture, HasSubstr("/Panel")) << "the figures stand in front of the panel";
 }
 
 INSTANTIATE_TEST_SUITE_P(
