@@ -57,7 +57,7 @@ void ResultDialog::addFigures() {
                       add("SceneDialogAktifitas/CharaPlayToy2.png", {680, 1088})};
     if (dialog_ == GoHome) {
         // Its figures stand behind the panel, where the mother has room to dip, so its scenery is a picture apart.
-        scenery_ = add("SceneDialogAktifitas/SceneryGoHome.png", {514, 1106});
+        scenery_ = add("SceneDialogAktifitas/SceneryGoHome.png", {514, 1206});
         resultPanel->setZOrder(kDialogZ + 1);
     }
     dialogCharacter = addPicture(layer_, CustomVar::getDialogSpriteFrame(dialog_),
