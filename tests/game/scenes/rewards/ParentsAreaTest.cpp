@@ -155,7 +155,7 @@ TEST(Links, OneThatIsNotSetOrOnlyHalfSetSaysSo) {
         for (const char* link : {"ButtonFB", "ButtonTwitter", "ButtonWeb", "ButtonGetSticker"}) {
             game.tapOn(link);
             ASSERT_TRUE(game.sees("This link is not set.")) << link;
-            game.tapOn("OK");
+            game.tapOn("ButtonOk");
         }
     }
     EXPECT_THAT(game.openedUrls, IsEmpty());

@@ -93,7 +93,7 @@ TEST(StorePage, TheMakersPagesStayInsideAndTheBackKeyWalksThemBeforeItCloses) {
     ASSERT_TRUE(game.comesTo("Shirts"));
     game.tapLink(0);
     ASSERT_TRUE(game.waitUntil([&] { return game.sees("Connection Failed"); }));
-    game.tapOn("OK");
+    game.tapOn("ButtonOk");
     for (const auto title : {"Shirts", "Front page"}) {
         game.back();
         ASSERT_TRUE(game.comesTo(title));
@@ -113,7 +113,7 @@ TEST_P(WebScreen, WithNoServerSetSaysSoAndWaitsForNothing) {
     for (const auto button : {"ButtonReload", "ButtonClose"}) {
         game.step(0.5);
         ASSERT_TRUE(game.sees("This link is not set."));
-        game.tapOn("OK");
+        game.tapOn("ButtonOk");
         EXPECT_FALSE(game.sees("Connection Failed") || game.spins());
         game.tapOn(button);
     }
@@ -131,7 +131,7 @@ TEST_P(WebScreen, OpensFromTheSidePanelAndWithItsPageMissingFailsReloadsAndClose
         EXPECT_TRUE(game.sees("Could not connect to server.\nCheck your internet connection"));
         EXPECT_TRUE(game.spins());
         game.shot("failed");
-        game.tapOn("OK");
+        game.tapOn("ButtonOk");
         game.sounds();
         game.tapOn(button);
     }
