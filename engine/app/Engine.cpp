@@ -47,7 +47,8 @@ bool Engine::openUrl(const std::string& url) {
 }
 
 void Engine::showMessageBox(const std::string& message, const std::string& title) {
-    stage_.showOverlay(std::make_unique<MessageBox>(message, title, config_.font));
+    std::unique_ptr<Node> box = messageBoxMaker_ ? messageBoxMaker_(message, title) : nullptr;
+    stage_.showOverlay(box ? std::move(box) : std::make_unique<MessageBox>(message, title, config_.font));
 }
 
 void Engine::openConsole(int port) {

@@ -51,9 +51,15 @@ public:
     HttpClient& http() { return *http_; }
     Stage& stage() { return stage_; }
 
+    /// Builds what `showMessageBox` shows, so that a game can say it in its own look. It may give nothing, and then
+    /// the engine's own plain card is shown.
+    using MessageBoxMaker = std::function<std::unique_ptr<Node>(const std::string& message, const std::string& title)>;
+
     /// Opens an http or https address outside the game. Any other is refused, with false.
     bool openUrl(const std::string& url);
+    /// Over everything, until it is dismissed.
     void showMessageBox(const std::string& message, const std::string& title);
+    void setMessageBoxMaker(MessageBoxMaker maker) { messageBoxMaker_ = std::move(maker); }
     void openConsole(int port);
     /// Null unless it is open.
     Console* console() { return console_.get(); }
@@ -97,6 +103,7 @@ private:
     BackgroundLoops loops_{mailbox_};
     std::unique_ptr<HttpClient> http_;
     std::unique_ptr<Console> console_;
+    MessageBoxMaker messageBoxMaker_;
     // Last, so that the scenes go while all that they use is still there.
     Stage stage_;
     double frameInterval_ = 1.0 / 60;

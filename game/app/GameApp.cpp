@@ -8,6 +8,7 @@
 #include "game/core/GlobalVar.h"
 #include "game/core/KirwaAudio.h"
 #include "game/platform/Settings.h"
+#include "game/scenes/common/MessageDialog.h"
 #include "game/scenes/shell/SceneSplash.h"
 
 #include <utility>
@@ -56,6 +57,7 @@ bool GameApp::onLaunch() {
         engine.display().show("Zelvorin");
     engine.setFrameInterval(1.0 / 60);
     fitToScreen(engine.display());
+    engine.setMessageBoxMaker(MessageDialog::make);
     startAds();
 
     CustomVar::ArrayReqRandom = {};

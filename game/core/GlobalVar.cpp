@@ -2,6 +2,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/net/Url.h"
+#include "game/core/CustomVar.h"
 #include "game/platform/Bridge.h"
 #include "game/platform/Settings.h"
 
@@ -125,7 +126,8 @@ void GlobalVar::jniShowUrl(const std::string& url) {
 }
 
 void GlobalVar::sayLinkIsNotSet() {
-    Engine::get().showMessageBox("Tautan ini belum diatur.", "This link is not set.");
+    const bool english = CustomVar::getBahasa() == LanguageId::English;
+    Engine::get().showMessageBox("", english ? "This link is not set." : "Tautan ini belum diatur.");
 }
 
 void GlobalVar::jniShowFB() {

@@ -77,6 +77,7 @@ public:
     static void jniCopyScreenshot(const std::string& name);
     /// Opens a web address outside the game, or says that the build has set no page or no server for it.
     static void jniShowUrl(const std::string& url);
+    /// In the language of the game.
     static void sayLinkIsNotSet();
     static void jniShowFB();
     static void jniShowInstagram();

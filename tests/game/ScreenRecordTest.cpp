@@ -2,7 +2,7 @@
 // change that is meant to leave the screens alone leaves the record as it is. One that changes a screen on purpose
 // writes it anew, and the record's diff shows what changed:
 //
-//     ZELVORIN_RECORD=write build/check/game_tests --gtest_filter='ScreenRecord*' && git diff tests/game/screens
+//     ZELVORIN_RECORD=write ctest --test-dir build/check -R ScreenRecord && git diff tests/game/screens
 //
 // A record writes out the whole of a screen, in drawing order, the first time the journey sees it, and after that a
 // count and a checksum at each step. With ZELVORIN_RECORD=full it writes out the whole screen at every step, into a
@@ -129,7 +129,7 @@ void visitTheRewards(RecordingGame& game) {
     for (const auto& [panel, page] : {std::pair{"PanelMoreGames", "SceneMore"}, {"PanelToko.png", "SceneTokoKirwa"}}) {
         leaveFor(game, panel, page);
         // No page is set in the tests.
-        game.tapOn("OK");
+        game.tapOn("ButtonOk");
         game.back();
         ASSERT_TRUE(game.stepUntilScene("SceneMenu")) << page;
     }

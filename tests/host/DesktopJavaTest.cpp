@@ -52,7 +52,7 @@ TEST_F(Desktop, ALinkOpensOutsideOrSaysThatItIsNotSet) {
     const auto expectNotice = [&](auto link) {
         link();
         shot("not-set");
-        EXPECT_TRUE(sees("This link is not set."));
+        EXPECT_TRUE(sees("Tautan ini belum diatur."));
         tapOn("OK");
     };
     std::ranges::for_each(links, expectNotice);
@@ -63,7 +63,7 @@ TEST_F(Desktop, ALinkOpensOutsideOrSaysThatItIsNotSet) {
     settings().facebookPage = "https://social.example/maker";
     for (const auto link : links)
         link();
-    EXPECT_FALSE(sees("This link is not set."));
+    EXPECT_FALSE(sees("Tautan ini belum diatur."));
     EXPECT_THAT(openedUrls, ElementsAre("http://store.example/store/apps/details?id=com.example.game",
                                         "https://maker.example/apps", "https://social.example/maker",
                                         "http://store.example/store/apps/details?id=com.example.other"));

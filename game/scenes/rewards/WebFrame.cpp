@@ -32,6 +32,9 @@ WebFrame::WebFrame(Layer& screen, const std::string& pageUrl, Handlers handlers)
     KirwaAds::hideBanner();
     KirwaRes::loadTexturePack(kAtlas);
     screen.add(std::make_unique<ColorLayer>(kWhite));
+    // Without an address there is no page to come, so the garden of the screens beside the day takes its place.
+    if (!isPageSet_)
+        addPicture(screen, "BG.png", centred(kMiddle));
     addButtons(std::move(handlers.close), std::move(handlers.reload));
 
     webView = screen.add(std::make_unique<WebView>(Size{VisibleRect::getVisibleRect().width, kViewHeight}));

@@ -148,7 +148,7 @@ std::deque<Gesture> Moves::outOfMenu(const std::set<std::string>& seen) {
 }
 
 std::deque<Gesture> Moves::wayOut() {
-    return tapIfSeen(game_.sees("OK") ? "OK" : game_.sees("ButtonHome") ? "ButtonHome" : "ButtonClose");
+    return tapIfSeen(game_.sees("ButtonOk") ? "ButtonOk" : game_.sees("ButtonHome") ? "ButtonHome" : "ButtonClose");
 }
 
 std::deque<Gesture> Moves::tapIfSeen(std::string_view picture) {

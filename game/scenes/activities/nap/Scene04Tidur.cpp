@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "game/ads/NativeAds.h"
+#include "game/core/VisibleRect.h"
 #include "game/scenes/activities/bath/Scene06Mandi.h"
 #include "game/scenes/activities/nap/NapRequests.h"
 #include "game/scenes/activities/nappy/Scene05GantiPopok.h"
@@ -36,14 +37,20 @@ void Scene04Tidur::addRoom() {
         cradles.emplace_back(*this, slot);
 }
 
+// The truck drives from one edge of the screen to the other and starts again, always whole, so that its text can be
+// read and tapped on the narrowest screen too.
 void Scene04Tidur::addTruck() {
-    const Vec2 start = rightAnchored({1200, 300});
-    truck = addTruckAd(*this, start, NativeAds::getTitle() + "\n", 10);
+    constexpr float kHeight = 300;
+    constexpr float kMargin = 8;
+    truck = addTruckAd(*this, {0, kHeight}, NativeAds::getTitle() + "\n", 10);
     truck->setAnchor({0.5F, 0});
+    const float halfWidth = truck->size().width / 2 + kMargin;
+    const Vec2 start{VisibleRect::right().x - halfWidth, kHeight};
+    truck->setPosition(start);
     if (!CustomVar::_isIndonesia)
         return;
     truck->run(forever(sequence(scaleTo(0.25F, 1, 0.98F), scaleTo(0.25F, 1))));
-    truck->run(forever(sequence(moveTo(12, {-200, start.y}), place(start))));
+    truck->run(forever(sequence(moveTo(12, {VisibleRect::left().x + halfWidth, kHeight}), place(start))));
 }
 
 void Scene04Tidur::playOpening() {

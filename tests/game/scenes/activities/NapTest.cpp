@@ -255,10 +255,25 @@ TEST_F(Nap, AToyInFrontOfTheNappyBalloonTakesTheTouch) {
     EXPECT_FALSE(game.stepUntilScene("Scene05GantiPopok", 1));
 }
 
-TEST(NapTruck, CrossesTheRoomEveryTwelveSecondsAndOpensTheAd) {
-    TestGame game({.inIndonesia = true});
+class NapTruck : public TestWithParam<float> {};
+
+TEST_P(NapTruck, CrossesTheRoomWholeEveryTwelveSecondsAndOpensTheAd) {
+    TestGame game({.inIndonesia = true, .screen = {GetParam(), 768}});
     game.open(Scene04Tidur::scene);
-    game.step(4.1);
+    float left = GetParam();
+    float right = 0;
+    for (int tenth = 0; tenth <= 121; ++tenth) {
+        const Rect box = game.find("TrukLewat").value().box;
+        ASSERT_GE(box.x, 0) << tenth;
+        ASSERT_LE(box.right(), GetParam()) << tenth;
+        left = std::min(left, box.x);
+        right = std::max(right, box.right());
+        game.step(0.1);
+    }
+    EXPECT_LT(left, 20);
+    EXPECT_GT(right, GetParam() - 20);
+
+    game.step(3.9);
     game.shot("truck");
     const float x = game.placeOf("TrukLewat").x;
     game.step(12);
@@ -267,5 +282,8 @@ TEST(NapTruck, CrossesTheRoomEveryTwelveSecondsAndOpensTheAd) {
     game.tapOn("TrukLewat");
     EXPECT_THAT(game.java->takeCalls(), Contains(HasSubstr("openOtherApp(")));
 }
+
+INSTANTIATE_TEST_SUITE_P(, NapTruck, Values(1366.0F, 1024.0F),
+                         [](const auto& info) { return fmt::format("{}Wide", info.param); });
 
 } // namespace

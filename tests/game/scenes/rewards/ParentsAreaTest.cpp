@@ -154,8 +154,8 @@ TEST(Links, OneThatIsNotSetOrOnlyHalfSetSaysSo) {
         settings() = build;
         for (const char* link : {"ButtonFB", "ButtonTwitter", "ButtonWeb", "ButtonGetSticker"}) {
             game.tapOn(link);
-            ASSERT_TRUE(game.sees("This link is not set.")) << link;
-            game.tapOn("OK");
+            ASSERT_TRUE(game.sees("Tautan ini belum diatur.")) << link;
+            game.tapOn("ButtonOk");
         }
     }
     EXPECT_THAT(game.openedUrls, IsEmpty());

@@ -93,7 +93,7 @@ TEST(StorePage, TheMakersPagesStayInsideAndTheBackKeyWalksThemBeforeItCloses) {
     ASSERT_TRUE(game.comesTo("Shirts"));
     game.tapLink(0);
     ASSERT_TRUE(game.waitUntil([&] { return game.sees("Connection Failed"); }));
-    game.tapOn("OK");
+    game.tapOn("ButtonOk");
     for (const auto title : {"Shirts", "Front page"}) {
         game.back();
         ASSERT_TRUE(game.comesTo(title));
@@ -106,14 +106,18 @@ struct WebScreen : testing::TestWithParam<std::string> {
     const bool brand = GetParam() == "Brand";
 };
 
-TEST_P(WebScreen, WithNoServerSetSaysSoAndWaitsForNothing) {
-    WebGame game;
+TEST_P(WebScreen, WithNoServerSetSaysSoInTheGamesLanguageOverTheGardenAndWaitsForNothing) {
+    WebGame game({.language = brand ? LanguageId::English : LanguageId::Indonesian});
     settings() = {};
     game.open(brand ? SceneMore::scene : SceneTokoKirwa::scene);
+    const std::array<std::string, 2> sayings{"This link is not set.", "Tautan ini belum diatur."};
     for (const auto button : {"ButtonReload", "ButtonClose"}) {
         game.step(0.5);
-        ASSERT_TRUE(game.sees("This link is not set."));
-        game.tapOn("OK");
+        ASSERT_TRUE(game.sees(sayings[brand ? 0 : 1]));
+        EXPECT_FALSE(game.sees(sayings[brand ? 1 : 0]));
+        EXPECT_TRUE(game.sees("BG.png")) << "the page's place is not left blank";
+        game.shot(button);
+        game.tapOn("ButtonOk");
         EXPECT_FALSE(game.sees("Connection Failed") || game.spins());
         game.tapOn(button);
     }
@@ -131,7 +135,7 @@ TEST_P(WebScreen, OpensFromTheSidePanelAndWithItsPageMissingFailsReloadsAndClose
         EXPECT_TRUE(game.sees("Could not connect to server.\nCheck your internet connection"));
         EXPECT_TRUE(game.spins());
         game.shot("failed");
-        game.tapOn("OK");
+        game.tapOn("ButtonOk");
         game.sounds();
         game.tapOn(button);
     }
