@@ -5,7 +5,7 @@
 # start_log NAME: the log of this command is build/NAME.log, begun afresh.
 start_log() {
     mkdir -p build
-    log=build/$1.log
+    log=$PWD/build/$1.log
     : >"$log"
     scratch=$(mktemp -d)
     trap 'rm -rf "$scratch"' EXIT
@@ -60,8 +60,10 @@ install_packages() {
 }
 
 needs_root() {
-    echo "Zelvorin needs $# more Debian packages, which only root can install." \
-        "As root, run: apt-get install --no-install-recommends $*" >&2
+    local where="As root, run"
+    command -v sudo >/dev/null && where="Run $0 in a terminal, where sudo can ask for your password, or as root run"
+    echo "Zelvorin needs $# more Debian packages, which only root can install. $where:" \
+        "apt-get install --no-install-recommends $*" >&2
     exit 1
 }
 
@@ -99,7 +101,7 @@ build_progress() {
     if ((${all:-0} > 2)); then echo "$((finished * 100 / all)) $finished of $all steps"; else no_progress; fi
 }
 
-# watched_step LABEL PROGRESS COMMAND...: runs the command into the log. One that takes more than a second gets a line
+# watched_step LABEL PROGRESS COMMAND...: runs the command into the log. One that takes more than two seconds gets a line
 # that shows its progress: on a terminal it updates in place, and elsewhere a plain line stands for each quarter.
 watched_step() {
     local label=$1 progress=$2 begun=$SECONDS from
@@ -109,7 +111,7 @@ watched_step() {
     (
         local polls=0 quarter=-1 percent words
         while kill -0 $$ 2>/dev/null && [[ ! -e $scratch/done ]]; do
-            if ((++polls > 2)) && read -r percent words < <($progress); then
+            if ((++polls > 4)) && read -r percent words < <($progress); then
                 if [[ -t 2 ]]; then
                     progress_line "$label: $words ($(duration $((SECONDS - begun))))"
                 elif ((percent / 25 > quarter)); then
