@@ -28,10 +28,10 @@ install_packages() {
     ((${#missing[@]})) || return 0
 
     if ((EUID != 0)); then
-        # With no terminal, a sudo that asks for a password would only hang.
+        # A sudo that asks for a password needs the terminal to ask in.
         if sudo -n true 2>/dev/null; then
             sudo=(sudo -n)
-        elif command -v sudo >/dev/null && [[ -t 0 && -t 2 ]]; then
+        elif command -v sudo >/dev/null && { : </dev/tty; } 2>/dev/null; then
             echo "Installing ${#missing[@]} Debian packages needs root: sudo asks for your password." >&2
             sudo -v || needs_root "${missing[@]}"
             sudo=(sudo -n)
@@ -39,11 +39,13 @@ install_packages() {
             needs_root "${missing[@]}"
         fi
     fi
-    local apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive LC_ALL=C apt-get)
+    # The desktop's own updates may hold apt's lock for a while.
+    local apt=(env DEBIAN_FRONTEND=noninteractive LC_ALL=C apt-get -o DPkg::Lock::Timeout=300)
 
     progress_line "Packages: looking them up"
-    logged "${apt[@]}" update || failed "Looking up the packages"
-    logged "${apt[@]}" install --print-uris --no-install-recommends "${missing[@]}" || failed "Looking up the packages"
+    logged "${sudo[@]}" "${apt[@]}" update || failed "Looking up the packages"
+    logged "${sudo[@]}" "${apt[@]}" install --print-uris --no-install-recommends "${missing[@]}" ||
+        failed "Looking up the packages"
     local count download disk
     count=$(sed -n 's/^\([0-9]*\) upgraded, \([0-9]*\) newly installed.*/\1 \2/p' "$log" |
         awk '{n = $1 + $2} END {print n}')
@@ -55,8 +57,7 @@ install_packages() {
     : >"$scratch/apt"
     # shellcheck disable=SC2016
     watched_step Packages apt_progress "${sudo[@]}" sh -c 'exec "$@" 3>>"$0"' "$scratch/apt" \
-        env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
-        -o APT::Status-Fd=3 -o Dpkg::Use-Pty=0 "${missing[@]}"
+        "${apt[@]}" install -y --no-install-recommends -o APT::Status-Fd=3 -o Dpkg::Use-Pty=0 "${missing[@]}"
 }
 
 needs_root() {
@@ -68,7 +69,6 @@ needs_root() {
 }
 
 # build PRESET FOLDER LABEL: configures the first time, then makes the pictures, the sounds and the rest, a line each.
-# A stage with nothing to do says nothing.
 build() {
     export NINJA_STATUS='[%f/%t] '
     [[ -f $2/build.ninja ]] || watched_step "Setting up the build" no_progress cmake --preset "$1"
@@ -156,5 +156,5 @@ final_line() {
 }
 
 duration() {
-    if (($1 < 60)); then echo "$1 s"; else echo "$(($1 / 60)) min $(($1 % 60)) s"; fi
+    if (($1 < 60)); then echo "$1 s"; elif (($1 % 60)); then echo "$(($1 / 60)) min $(($1 % 60)) s"; else echo "$(($1 / 60)) min"; fi
 }
