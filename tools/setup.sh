@@ -101,8 +101,8 @@ build_progress() {
     if ((${all:-0} > 2)); then echo "$((finished * 100 / all)) $finished of $all steps"; else no_progress; fi
 }
 
-# watched_step LABEL PROGRESS COMMAND...: runs the command into the log. One that takes more than two seconds gets a line
-# that shows its progress: on a terminal it updates in place, and elsewhere a plain line stands for each quarter.
+# watched_step LABEL PROGRESS COMMAND...: runs the command into the log. One that takes more than two seconds gets a
+# line that shows its progress: on a terminal it updates in place, and elsewhere a plain line stands for each quarter.
 watched_step() {
     local label=$1 progress=$2 begun=$SECONDS from
     shift 2
@@ -156,5 +156,11 @@ final_line() {
 }
 
 duration() {
-    if (($1 < 60)); then echo "$1 s"; elif (($1 % 60)); then echo "$(($1 / 60)) min $(($1 % 60)) s"; else echo "$(($1 / 60)) min"; fi
+    if (($1 < 60)); then
+        echo "$1 s"
+    elif (($1 % 60)); then
+        echo "$(($1 / 60)) min $(($1 % 60)) s"
+    else
+        echo "$(($1 / 60)) min"
+    fi
 }
