@@ -1,20 +1,166 @@
-# What ./play and ./check share. Sourced from the top of the checkout.
+# What ./play, ./check and bench/run share: installing the missing packages and building, quietly. Sourced from the top
+# of the checkout. Each step shows one line, which updates in place on a terminal. What apt, CMake and the compiler say
+# goes to a log in build/, which is shown only when a step fails.
 
-# Installs the packages of packages.txt that are missing.
-install_packages() {
-    local wanted installed missing sudo=()
-    wanted=$(sed -e 's/#.*//' -e '/^\s*$/d' packages.txt | sort)
-    installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort)
-    mapfile -t missing < <(comm -23 <(echo "$wanted") <(echo "$installed"))
-    ((${#missing[@]})) || return 0
-    echo "Installing: ${missing[*]}" >&2
-    ((EUID == 0)) || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq >&2
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+# start_log NAME: the log of this command is build/NAME.log, begun afresh.
+start_log() {
+    mkdir -p build
+    log=$PWD/build/$1.log
+    : >"$log"
+    scratch=$(mktemp -d)
+    trap 'rm -rf "$scratch"' EXIT
 }
 
-# build PRESET FOLDER: configures the first time, then builds what has changed.
+# The packages of packages.txt in the given groups, one a line.
+packages_in() {
+    awk -v groups=" $* " '
+        { sub(/#.*/, ""); gsub(/[ \t]+/, "") }
+        /^\[.*\]$/ { group = substr($0, 2, length($0) - 2); next }
+        $0 != "" && index(groups, " " group " ") { print }
+    ' packages.txt
+}
+
+# install_packages GROUP...: installs the packages of those groups that are missing.
+install_packages() {
+    local missing sudo=()
+    mapfile -t missing < <(comm -23 <(packages_in "$@" | sort -u) \
+        <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort))
+    ((${#missing[@]})) || return 0
+
+    if ((EUID != 0)); then
+        # A sudo that asks for a password needs the terminal to ask in.
+        if sudo -n true 2>/dev/null; then
+            sudo=(sudo -n)
+        elif command -v sudo >/dev/null && { : </dev/tty; } 2>/dev/null; then
+            echo "Installing ${#missing[@]} Debian packages needs root: sudo asks for your password." >&2
+            sudo -v || needs_root "${missing[@]}"
+            sudo=(sudo -n)
+        else
+            needs_root "${missing[@]}"
+        fi
+    fi
+    # The desktop's own updates may hold apt's lock for a while.
+    local apt=(env DEBIAN_FRONTEND=noninteractive LC_ALL=C apt-get -o DPkg::Lock::Timeout=300)
+
+    progress_line "Packages: looking them up"
+    logged "${sudo[@]}" "${apt[@]}" update || failed "Looking up the packages"
+    logged "${sudo[@]}" "${apt[@]}" install --print-uris --no-install-recommends "${missing[@]}" ||
+        failed "Looking up the packages"
+    local count download disk
+    count=$(sed -n 's/^\([0-9]*\) upgraded, \([0-9]*\) newly installed.*/\1 \2/p' "$log" |
+        awk '{n = $1 + $2} END {print n}')
+    download=$(sed -n 's/^Need to get \([0-9.,]* [kMG]\?B\).*/\1/p' "$log" | tail -n1)
+    disk=$(sed -n 's/^After this operation, \([0-9.,]* [kMG]\?B\) of additional.*/\1/p' "$log" | tail -n1)
+    final_line "Installing $count Debian packages: about ${download:-0 B} to download, ${disk:-little} on disk."
+
+    # apt tells its progress on the status file, which the shell below opens as root when sudo runs it.
+    : >"$scratch/apt"
+    # shellcheck disable=SC2016
+    watched_step Packages apt_progress "${sudo[@]}" sh -c 'exec "$@" 3>>"$0"' "$scratch/apt" \
+        "${apt[@]}" install -y --no-install-recommends -o APT::Status-Fd=3 -o Dpkg::Use-Pty=0 "${missing[@]}"
+}
+
+needs_root() {
+    local where="As root, run"
+    command -v sudo >/dev/null && where="Run $0 in a terminal, where sudo can ask for your password, or as root run"
+    echo "Zelvorin needs $# more Debian packages, which only root can install. $where:" \
+        "apt-get install --no-install-recommends $*" >&2
+    exit 1
+}
+
+# build PRESET FOLDER LABEL: configures the first time, then makes the pictures, the sounds and the rest, a line each.
 build() {
-    [[ -f $2/build.ninja ]] || cmake --preset "$1" --log-level=WARNING >&2
-    cmake --build --preset "$1" >&2
+    export NINJA_STATUS='[%f/%t] '
+    [[ -f $2/build.ninja ]] || watched_step "Setting up the build" no_progress cmake --preset "$1"
+    watched_step Pictures build_progress cmake --build --preset "$1" --target asset-build/pictures.stamp
+    watched_step Sounds build_progress cmake --build --preset "$1" --target asset-build/sounds.stamp
+    watched_step "$3" build_progress cmake --build --preset "$1"
+}
+
+# The progress of the command that runs now, as the percentage done and the words to show.
+no_progress() { echo 0 under way; }
+
+apt_progress() {
+    local kind percent
+    IFS=: read -r kind _ percent _ < <(tail -n1 "$scratch/apt")
+    percent=${percent%%.*}
+    case $kind in
+        dlstatus) echo "$((percent / 2)) downloading, $percent%" ;;
+        pmstatus) echo "$((50 + percent / 2)) setting up, $percent%" ;;
+        *) no_progress ;;
+    esac
+}
+
+# Ninja's own count of the steps, from its last status line in the log since the command began. Away from a terminal,
+# Ninja writes a step's line when the step ends.
+build_progress() {
+    local counts
+    counts=$(tail -c "+$from" "$log" | tail -c 4096 | grep -a '^\[[0-9]*/[0-9]*\] ' | tail -n1 |
+        sed 's|^\[\([0-9]*\)/\([0-9]*\)\].*|\1 \2|')
+    local finished=${counts% *} all=${counts#* }
+    if ((${all:-0} > 2)); then echo "$((finished * 100 / all)) $finished of $all steps"; else no_progress; fi
+}
+
+# watched_step LABEL PROGRESS COMMAND...: runs the command into the log. One that takes more than two seconds gets a
+# line that shows its progress: on a terminal it updates in place, and elsewhere a plain line stands for each quarter.
+watched_step() {
+    local label=$1 progress=$2 begun=$SECONDS from
+    shift 2
+    from=$(($(stat -c %s "$log") + 1))
+    rm -f "$scratch/shown"
+    (
+        local polls=0 quarter=-1 percent words
+        while kill -0 $$ 2>/dev/null && [[ ! -e $scratch/done ]]; do
+            if ((++polls > 4)) && read -r percent words < <($progress); then
+                if [[ -t 2 ]]; then
+                    progress_line "$label: $words ($(duration $((SECONDS - begun))))"
+                elif ((percent / 25 > quarter)); then
+                    quarter=$((percent / 25))
+                    echo "$label: $words" >&2
+                fi
+                touch "$scratch/shown"
+            fi
+            sleep 0.5
+        done
+    ) &
+    local watcher=$! status=0
+    logged "$@" || status=$?
+    touch "$scratch/done"
+    wait "$watcher" || true
+    rm -f "$scratch/done"
+    ((status == 0)) || failed "$label"
+    [[ ! -e $scratch/shown ]] || final_line "$label: done in $(duration $((SECONDS - begun)))."
+}
+
+# Runs the command into the log, and returns its status.
+logged() {
+    printf '\n==== %s\n' "$*" >>"$log"
+    "$@" </dev/null >>"$log" 2>&1
+}
+
+failed() {
+    final_line "$1 failed. The last lines of $log:"
+    tail -n 25 "$log" | sed 's/^/    /' >&2
+    echo "The whole log is $log." >&2
+    exit 1
+}
+
+# A line that the next one replaces, on a terminal.
+progress_line() {
+    [[ ! -t 2 ]] || printf '\r\033[K%s' "$1" >&2
+}
+
+final_line() {
+    [[ ! -t 2 ]] || printf '\r\033[K' >&2
+    echo "$1" >&2
+}
+
+duration() {
+    if (($1 < 60)); then
+        echo "$1 s"
+    elif (($1 % 60)); then
+        echo "$(($1 / 60)) min $(($1 % 60)) s"
+    else
+        echo "$(($1 / 60)) min"
+    fi
 }
