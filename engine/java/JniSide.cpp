@@ -20,6 +20,13 @@ private:
     JNIEnv& env_;
 };
 
+/// Where a VM puts a thread's environment. The JDK's header asks for it as void**, Android's as JNIEnv**.
+struct EnvironmentPlace {
+    JNIEnv** env;
+    operator JNIEnv**() const { return env; }
+    operator void**() const { return reinterpret_cast<void**>(env); }
+};
+
 /// The calling thread's environment; null when the VM is shutting down.
 JNIEnv* environmentOf(JavaVM& vm) {
     struct Attachment {
@@ -31,10 +38,11 @@ JNIEnv* environmentOf(JavaVM& vm) {
     };
     thread_local Attachment attachment;
 
-    void* env = nullptr;
-    if (vm.GetEnv(&env, kJniVersion) == JNI_EDETACHED && vm.AttachCurrentThreadAsDaemon(&env, nullptr) == JNI_OK)
+    JNIEnv* env = nullptr;
+    const EnvironmentPlace place{&env};
+    if (vm.GetEnv(place, kJniVersion) == JNI_EDETACHED && vm.AttachCurrentThreadAsDaemon(place, nullptr) == JNI_OK)
         attachment.vm = &vm;
-    return static_cast<JNIEnv*>(env);
+    return env;
 }
 
 /// Takes the pending exception, if any, off the thread.
