@@ -26,7 +26,7 @@ struct Way {
 ///     playClosing    frozen for good, the screen's own closing steps, afterClosing
 ///     afterClosing   actions, timers and effects stopped, the screen's steps for then, and the way of nextScene
 ///
-/// The names that the other screens' code expects, `nextScene`, `playClosing` and `afterClosing`, are members here.
+/// `nextScene`, `playClosing` and `afterClosing` keep the names that the screens have always given them.
 template <class Exit>
 class Exits {
 public:
