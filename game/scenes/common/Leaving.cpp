@@ -21,6 +21,14 @@ void leaveFor(SceneMaker next, float fadeSeconds) {
     Engine::get().stage().replaceScene(next(), fadeSeconds);
 }
 
+void leaveByFade(SceneMaker next) {
+    leaveFor(next);
+}
+
+void leaveAtOnce(SceneMaker next) {
+    leaveFor(next, 0);
+}
+
 void leaveWithMainTheme(SceneMaker menu) {
     KirwaAudio::stopBackgroundMusic();
     KirwaAudio::playMainTheme();

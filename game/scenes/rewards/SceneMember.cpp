@@ -48,7 +48,8 @@ std::unique_ptr<Scene> SceneMember::scene() {
     return makeScene<SceneMember>("SceneMember");
 }
 
-SceneMember::SceneMember() {
+SceneMember::SceneMember()
+    : exits(*this, frozen, {.ways = {{Exit::Menu, {SceneMenu::scene}}}, .closing = NativeAds::removeAds}) {
     GlobalVar::language = CustomVar::getBahasa();
     addPicture(*this, "BG.png", centred(kMiddle));
     addMembers();
@@ -73,24 +74,6 @@ void SceneMember::playOpening() {
     for (std::size_t i = 0; i < kMembers.size(); ++i)
         memberPicture[i]->run(forever(kMembers[i].idle()));
     afterOpening();
-}
-
-void SceneMember::playClosing() {
-    frozen = true;
-    NativeAds::removeAds();
-    afterClosing();
-}
-
-void SceneMember::afterClosing() {
-    stopScreen(*this);
-    if (nextScene == Exit::Menu)
-        leaveFor(SceneMenu::scene);
-}
-
-void SceneMember::ButtonHomeCallback() {
-    nextScene = Exit::Menu;
-    playClosing();
-    playTouchSound();
 }
 
 bool SceneMember::onTouchBegan(Vec2 point) {

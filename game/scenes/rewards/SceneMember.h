@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/scenes/common/Exits.h"
 #include "game/scenes/common/TopBar.h"
 
 #include <array>
@@ -20,15 +21,13 @@ private:
     void playOpening();
     void afterOpening() { unfreeze(); }
     void unfreeze() { frozen = false; }
-    void playClosing();
-    void afterClosing();
 
-    void ButtonHomeCallback();
+    void ButtonHomeCallback() { exits.leave(Exit::Menu); }
     bool onTouchBegan(Vec2 point) override;
     void onKeyPressed(Key /*key*/) override { ButtonHomeCallback(); }
 
     bool frozen = false;
-    Exit nextScene = Exit::Menu;
+    Exits<Exit> exits;
     TopBar topBar{*this, [this] { ButtonHomeCallback(); }, {.menu = 1, .counter = 20}};
     std::array<Sprite*, 4> memberPicture{};
 };

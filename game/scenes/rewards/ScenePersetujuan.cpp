@@ -47,13 +47,24 @@ bool isOtherAppSelected() {
     return CustomVar::selectedApp >= 0;
 }
 
+/// When another app is to be opened, back to the screen under the gate; else through the fade to `menu`.
+void backOrLeaveFor(SceneMaker menu) {
+    if (isOtherAppSelected())
+        Engine::get().stage().popScene();
+    else
+        leaveByFade(menu);
+}
+
 } // namespace
 
 std::unique_ptr<Scene> ScenePersetujuan::scene() {
     return makeScene<ScenePersetujuan>("ScenePersetujuan");
 }
 
-ScenePersetujuan::ScenePersetujuan() {
+ScenePersetujuan::ScenePersetujuan()
+    : exits(*this, frozen,
+            {.ways = {{Exit::Menu, {SceneMenu::scene, backOrLeaveFor}}, {Exit::Settings, {SceneSetting::scene}}},
+             .onlyOwnActions = true}) {
     GlobalVar::language = CustomVar::getBahasa();
     drawQuestions();
     addPicture(*this, "BG.png", centred(kMiddle));
@@ -122,36 +133,13 @@ void ScenePersetujuan::playOpening() {
     afterOpening();
 }
 
-void ScenePersetujuan::playClosing() {
-    frozen = true;
-    afterClosing();
-}
-
-void ScenePersetujuan::afterClosing() {
-    stopAllActions();
-    KirwaAudio::stopAllEffects();
-    if (nextScene == Exit::Settings)
-        leaveFor(SceneSetting::scene);
-    else if (isOtherAppSelected())
-        Engine::get().stage().popScene();
-    else
-        leaveFor(SceneMenu::scene);
-}
-
-void ScenePersetujuan::ButtonCloseCallback() {
-    nextScene = Exit::Menu;
-    playClosing();
-    playTouchSound();
-}
-
 void ScenePersetujuan::ButtonOpenCallback() {
     if (isOtherAppSelected()) {
         GlobalVar::jniOpenOtherApps(MoreAppsVar::androidPackage[CustomVar::selectedApp]);
+        playTouchSound();
     } else {
-        nextScene = Exit::Settings;
-        playClosing();
+        exits.leave(Exit::Settings);
     }
-    playTouchSound();
 }
 
 void ScenePersetujuan::choose(int choice) {

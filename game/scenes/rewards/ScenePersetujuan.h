@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/Prelude.h"
+#include "game/scenes/common/Exits.h"
 
 #include <array>
 
@@ -29,10 +29,8 @@ private:
     void playOpening();
     void afterOpening() { unfreeze(); }
     void unfreeze() { frozen = false; }
-    void playClosing();
-    void afterClosing();
 
-    void ButtonCloseCallback();
+    void ButtonCloseCallback() { exits.leave(Exit::Menu); }
     void ButtonUndoCallback();
     void ButtonOpenCallback();
     void ButtonChooseACallback() { choose(0); }
@@ -48,7 +46,7 @@ private:
     void onKeyPressed(Key /*key*/) override { ButtonCloseCallback(); }
 
     bool frozen = false;
-    Exit nextScene = Exit::Menu;
+    Exits<Exit> exits;
     // These two number the things from 1.
     std::array<int, kPlaces> quest{};
     std::array<int, kPlaces> answer{kEmpty, kEmpty, kEmpty};

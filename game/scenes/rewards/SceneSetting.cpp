@@ -34,7 +34,8 @@ std::unique_ptr<Scene> SceneSetting::scene() {
     return makeScene<SceneSetting>("SceneSetting");
 }
 
-SceneSetting::SceneSetting() {
+SceneSetting::SceneSetting()
+    : exits(*this, frozen, {.ways = {{Exit::Menu, {SceneMenu::scene}}}, .onlyOwnActions = true}) {
     GlobalVar::language = CustomVar::getBahasa();
     addPicture(*this, "BG.png", centred(kMiddle));
     const Sprite* panel = addPicture(*this, "SceneSetting/PanelSettings.png", centred({512, 314}));
@@ -98,24 +99,6 @@ void SceneSetting::playOpening() {
     popIn(*stickerText_, 0.5F);
     popIn(*stickerButton_, 1);
     afterOpening();
-}
-
-void SceneSetting::playClosing() {
-    frozen = true;
-    afterClosing();
-}
-
-void SceneSetting::afterClosing() {
-    stopAllActions();
-    KirwaAudio::stopAllEffects();
-    if (nextScene == Exit::Menu)
-        leaveFor(SceneMenu::scene);
-}
-
-void SceneSetting::ButtonHomeCallback() {
-    nextScene = Exit::Menu;
-    playClosing();
-    playTouchSound();
 }
 
 void SceneSetting::ButtonRateCallback() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/Prelude.h"
+#include "game/scenes/common/Exits.h"
 
 namespace game {
 
@@ -21,10 +21,8 @@ private:
     void playOpening();
     void afterOpening() { unfreeze(); }
     void unfreeze() { frozen = false; }
-    void playClosing();
-    void afterClosing();
 
-    void ButtonHomeCallback();
+    void ButtonHomeCallback() { exits.leave(Exit::Menu); }
     static void ButtonRateCallback();
     static void ButtonMailCallback();
     static void ButtonMoreCallback();
@@ -37,7 +35,7 @@ private:
     void onKeyPressed(Key /*key*/) override { ButtonHomeCallback(); }
 
     bool frozen = false;
-    Exit nextScene = Exit::Menu;
+    Exits<Exit> exits;
     Menu* const buttonMenu = add(std::make_unique<Menu>(), 1);
     Sprite* linkBar_ = nullptr;
     std::vector<Button*> links_;

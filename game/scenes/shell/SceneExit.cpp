@@ -16,7 +16,9 @@ std::unique_ptr<Scene> SceneExit::scene() {
     return makeScene<SceneExit>("SceneExit");
 }
 
-SceneExit::SceneExit() : buttonMenu(add(std::make_unique<Menu>(), 4)) {
+SceneExit::SceneExit()
+    : exits(*this, frozen, {.ways = {{Exit::Menu, {SceneMenu::scene}}}, .onlyOwnActions = true}),
+      buttonMenu(add(std::make_unique<Menu>(), 4)) {
     GlobalVar::language = CustomVar::getBahasa();
     addPicture(*this, "BG.png", centred(kMiddle));
     title_ = addPicture(*this, inLanguage("SceneMenu/Title_ID.png"), centred(kTitleAboveScreen));
@@ -36,24 +38,6 @@ void SceneExit::playOpening() {
     popIn(*yesButton_, 0.2F, 0.6F);
     popIn(*noButton_, 0.2F, 0.8F);
     afterOpening();
-}
-
-void SceneExit::playClosing() {
-    frozen = true;
-    afterClosing();
-}
-
-void SceneExit::afterClosing() {
-    stopAllActions();
-    KirwaAudio::stopAllEffects();
-    if (nextScene == Exit::Menu)
-        leaveFor(SceneMenu::scene);
-}
-
-void SceneExit::ButtonNoCallback() {
-    nextScene = Exit::Menu;
-    playClosing();
-    playTouchSound();
 }
 
 void SceneExit::ButtonYesCallback() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/Prelude.h"
+#include "game/scenes/common/Exits.h"
 
 namespace game {
 
@@ -16,16 +16,14 @@ private:
     void playOpening();
     void afterOpening() { unfreeze(); }
     void unfreeze() { frozen = false; }
-    void playClosing();
-    void afterClosing();
 
-    void ButtonNoCallback();
+    void ButtonNoCallback() { exits.leave(Exit::Menu); }
     static void ButtonYesCallback();
     bool onTouchBegan(Vec2 /*point*/) override { return !frozen; }
     void onKeyPressed(Key key) override;
 
     bool frozen = false;
-    Exit nextScene = Exit::Menu;
+    Exits<Exit> exits;
     Menu* buttonMenu;
     Sprite* title_;
     Sprite* question_;

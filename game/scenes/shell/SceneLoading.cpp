@@ -32,7 +32,10 @@ void SceneLoading::prepare() {
         KirwaRes::prepareTexturePack(packName(pack));
 }
 
-SceneLoading::SceneLoading() {
+SceneLoading::SceneLoading()
+    : exits(*this, frozen,
+            {.ways = {{Exit::Menu, {SceneMenu::scene, leaveAtOnce, [] { KirwaRes::unloadTexturePack(kAtlas); }}}},
+             .onlyOwnActions = true}) {
     KirwaRes::loadTexturePack(kAtlas);
     KirwaAds::hideBanner();
     GlobalVar::language = CustomVar::getBahasa();
@@ -63,22 +66,8 @@ void SceneLoading::loadAsset() {
         steps.push_back(call([pack] { KirwaRes::loadTexturePack(packName(pack)); }));
     }
     steps.push_back(progressTo(kStepSeconds, kPercentAfterPack.back()));
-    steps.push_back(call([this] { afterClosing(); }));
+    steps.push_back(call([this] { exits.afterClosing(); }));
     bar_->run(sequence(std::move(steps)));
-}
-
-void SceneLoading::playClosing() {
-    frozen = true;
-    afterClosing();
-}
-
-void SceneLoading::afterClosing() {
-    stopAllActions();
-    KirwaAudio::stopAllEffects();
-    if (nextScene == Exit::Menu) {
-        KirwaRes::unloadTexturePack(kAtlas);
-        leaveFor(SceneMenu::scene, 0);
-    }
 }
 
 } // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/widgets/ProgressBar.h"
-#include "game/core/Prelude.h"
+#include "game/scenes/common/Exits.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ public:
 
     void afterOpening() { unfreeze(); }
     void unfreeze() { frozen = false; }
-    void playClosing();
+    void playClosing() { exits.playClosing(); }
 
 private:
     enum class Exit { Menu };
@@ -24,11 +24,10 @@ private:
     void addPictures();
     void playOpening();
     void loadAsset();
-    void afterClosing();
     bool onTouchBegan(Vec2 /*point*/) override { return !frozen; }
 
     bool frozen = false;
-    Exit nextScene = Exit::Menu;
+    Exits<Exit> exits;
     ProgressBar* bar_ = nullptr;
 };
 

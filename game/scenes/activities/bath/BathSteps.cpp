@@ -184,8 +184,8 @@ void Scene06Mandi::returnTool(void (Scene06Mandi::*next)()) {
 void Scene06Mandi::leaveAfterSqueezing(Sprite& tapped, Exit exit) {
     playTouchSound();
     frozen = true;
-    nextScene = exit;
-    tapped.run(sequence(squeeze(), call([this] { playClosing(); })));
+    exits.nextScene = exit;
+    tapped.run(sequence(squeeze(), call([this] { exits.playClosing(); })));
 }
 
 } // namespace game

@@ -15,12 +15,31 @@
 #include <utility>
 
 namespace game {
+namespace {
+
+/// The bath screen comes again, for the next baby of the day.
+void takeNextBaby() {
+    ++CustomVar::idxCharaMandi;
+    --CustomVar::jumlahCharaMandi;
+}
+
+} // namespace
 
 std::unique_ptr<Scene> Scene06Mandi::scene() {
     return makeScene<Scene06Mandi>("Scene06Mandi");
 }
 
-Scene06Mandi::Scene06Mandi() {
+Scene06Mandi::Scene06Mandi()
+    : exits(*this, frozen,
+            {.ways = {{Exit::EarCleaning, {Scene06Mandi_Korek::scene}},
+                      {Exit::NailCutting, {Scene06mandi_PotongKuku::scene}},
+                      {Exit::ToothBrushing, {Scene06Mandi_GosokGigi::scene}},
+                      {Exit::Home, {SceneMenu::scene, leaveWithMainTheme, [] { CustomVar::habisReqMandi = false; }}},
+                      {Exit::GoingHome, {Scene07Pulang::scene, leaveWithInterstitial}},
+                      {Exit::NextBaby, {scene, leaveByFade, takeNextBaby}}},
+             .back = Exit::Home,
+             .play = Exit::GoingHome,
+             .closing = closeActivity}) {
     CustomVar::loadBabyCount();
     CustomVar::loadPurchases();
     if (CustomVar::idxCharaMandi == 0)
@@ -118,43 +137,7 @@ void Scene06Mandi::afterOpening() {
 }
 
 void Scene06Mandi::onKeyPressed(Key /*key*/) {
-    if (result.resultShown)
-        ButtonPlayCallback();
-    else
-        ButtonHomeCallback();
-}
-
-void Scene06Mandi::leave(Exit exit) {
-    nextScene = exit;
-    playClosing();
-    playTouchSound();
-}
-
-void Scene06Mandi::playClosing() {
-    frozen = true;
-    closeActivity();
-    afterClosing();
-}
-
-void Scene06Mandi::afterClosing() {
-    stopScreen(*this);
-    switch (nextScene) {
-    case Exit::EarCleaning:
-        return leaveFor(Scene06Mandi_Korek::scene);
-    case Exit::NailCutting:
-        return leaveFor(Scene06mandi_PotongKuku::scene);
-    case Exit::ToothBrushing:
-        return leaveFor(Scene06Mandi_GosokGigi::scene);
-    case Exit::Home:
-        CustomVar::habisReqMandi = false;
-        return leaveWithMainTheme(SceneMenu::scene);
-    case Exit::GoingHome:
-        return leaveWithInterstitial(Scene07Pulang::scene);
-    case Exit::NextBaby:
-        ++CustomVar::idxCharaMandi;
-        --CustomVar::jumlahCharaMandi;
-        return leaveFor(scene);
-    }
+    exits.onBackKey(result.resultShown);
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/scenes/activities/bath/BathBaby.h"
 #include "game/scenes/common/CoinCollection.h"
+#include "game/scenes/common/Exits.h"
 #include "game/scenes/common/LoopingSound.h"
 #include "game/scenes/common/ResultDialog.h"
 
@@ -30,12 +31,9 @@ private:
 
     void playOpening();
     void afterOpening();
-    void playClosing();
-    void afterClosing();
     void unfreeze() { frozen = false; }
-    void ButtonHomeCallback() { leave(Exit::Home); }
-    void ButtonPlayCallback() { leave(Exit::GoingHome); }
-    void leave(Exit exit);
+    void ButtonHomeCallback() { exits.leave(Exit::Home); }
+    void ButtonPlayCallback() { exits.leave(Exit::GoingHome); }
 
     bool onTouchBegan(Vec2 point) override;
     void onTouchMoved(Vec2 point) override;
@@ -92,7 +90,7 @@ private:
     void onCoinArrived();
 
     bool frozen = false;
-    Exit nextScene = Exit::EarCleaning;
+    Exits<Exit> exits;
     Step state = Step::None;
     bool dragging = false;
     /// The towel has touched a drop, and from then on stays where it is let go.

@@ -9,7 +9,14 @@
 
 namespace game {
 
-SideTaskFrame::SideTaskFrame(Layer& layer) : layer_(layer), topBar(layer, [this] { ButtonHomeCallback(); }) {}
+SideTaskFrame::SideTaskFrame(Layer& layer)
+    : layer_(layer),
+      exits(layer, frozen,
+            {.ways = {{Exit::Bath, {Scene06Mandi::scene}},
+                      // The day is over, so no bath is waiting to go on with its towel.
+                      {Exit::Home, {SceneMenu::scene, leaveWithMainTheme, [] { CustomVar::habisReqMandi = false; }}}},
+             .closing = closeActivity}),
+      topBar(layer, [this] { ButtonHomeCallback(); }) {}
 
 void SideTaskFrame::open(const Values& values) {
     stamp = addPicture(layer_, "StempelOK.png", values.stampPosition, values.stampZ);
@@ -55,27 +62,6 @@ void SideTaskFrame::showStamp() {
     stamp->setVisible(true);
     stamp->run(sequence(scaleTo(0.1F, 1.5F), scaleTo(0.1F, 0.5F), scaleTo(0.1F, 1), scaleTo(0.075F, 0.7F),
                         scaleTo(0.075F, 1)));
-}
-
-void SideTaskFrame::leave(Exit exit) {
-    nextScene = exit;
-    playClosing();
-    playTouchSound();
-}
-
-void SideTaskFrame::playClosing() {
-    frozen = true;
-    closeActivity();
-    afterClosing();
-}
-
-void SideTaskFrame::afterClosing() {
-    stopScreen(layer_);
-    if (nextScene == Exit::Bath)
-        return leaveFor(Scene06Mandi::scene);
-    // The day is over, so no bath is waiting to go on with its towel.
-    CustomVar::habisReqMandi = false;
-    leaveWithMainTheme(SceneMenu::scene);
 }
 
 } // namespace game

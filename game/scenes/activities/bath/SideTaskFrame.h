@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/scenes/common/Exits.h"
 #include "game/scenes/common/TopBar.h"
 
 namespace game {
@@ -32,7 +33,7 @@ public:
     /// The same, sooner, and with everything stopped where it is.
     void finishAtOnce();
     /// Before the stamp, this makes the bath start over with the same baby.
-    void onBackKey() { leave(Exit::Bath); }
+    void onBackKey() { exits.leave(Exit::Bath); }
     void unfreeze() { frozen = false; }
 
     bool frozen = false;
@@ -48,13 +49,11 @@ private:
     void playOpening(float popInDelay);
     void afterOpening() { frozen = false; }
     void showStamp();
-    void ButtonHomeCallback() { leave(Exit::Home); }
-    void leave(Exit exit);
-    void playClosing();
-    void afterClosing();
+    void ButtonHomeCallback() { exits.leave(Exit::Home); }
+    void playClosing() { exits.playClosing(); }
 
     Layer& layer_;
-    Exit nextScene = Exit::Bath;
+    Exits<Exit> exits;
     TopBar topBar;
     Sprite* stamp = nullptr;
 };

@@ -29,7 +29,17 @@ std::unique_ptr<Scene> Scene07Pulang::scene() {
 }
 
 Scene07Pulang::Scene07Pulang()
-    : room(*this, kRoom), queue(*this, room, kQueue),
+    : exits(*this, frozen,
+            {.ways = {{Exit::Home, {SceneMenu::scene, leaveWithMainTheme}},
+                      {Exit::NewDay, {Scene01Resepsionis::scene, leaveWithInterstitial}}},
+             .back = Exit::Home,
+             .play = Exit::NewDay,
+             .closing =
+                 [this] {
+                     closeActivity();
+                     queue.stop();
+                 }}),
+      room(*this, kRoom), queue(*this, room, kQueue),
       pay(*this, topBar.counter, coinsOnTheBills(), [this](bool last) { onCoinArrived(last); }) {
     for (CharaSlot slot = 0; slot < kMostBabies; ++slot)
         pay.coins[slot]->setRotation(kCoinRotations[slot]);
@@ -154,31 +164,8 @@ void Scene07Pulang::onKeyPressed(Key /*key*/) {
         gift.ButtonClaimCallback();
         playTouchSound();
     } else {
-        resultShown ? ButtonRestartCallback() : ButtonHomeCallback();
+        exits.onBackKey(resultShown);
     }
-}
-
-void Scene07Pulang::leave(Exit exit) {
-    if (gift.giftWaiting)
-        return;
-    nextScene = exit;
-    playClosing();
-    playTouchSound();
-}
-
-void Scene07Pulang::playClosing() {
-    frozen = true;
-    closeActivity();
-    queue.stop();
-    afterClosing();
-}
-
-void Scene07Pulang::afterClosing() {
-    stopScreen(*this);
-    if (nextScene == Exit::Home)
-        leaveWithMainTheme(SceneMenu::scene);
-    else
-        leaveWithInterstitial(Scene01Resepsionis::scene);
 }
 
 } // namespace game

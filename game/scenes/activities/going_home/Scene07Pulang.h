@@ -4,6 +4,7 @@
 #include "game/scenes/activities/going_home/GiftPanel.h"
 #include "game/scenes/activities/reception/MotherQueue.h"
 #include "game/scenes/common/CoinCollection.h"
+#include "game/scenes/common/Exits.h"
 
 namespace game {
 
@@ -43,12 +44,13 @@ private:
     void ButtonHomeCallback() { leave(Exit::Home); }
     void ButtonRestartCallback() { leave(Exit::NewDay); }
     /// Refused while a gift waits.
-    void leave(Exit exit);
-    void playClosing();
-    void afterClosing();
+    void leave(Exit exit) {
+        if (!gift.giftWaiting)
+            exits.leave(exit);
+    }
 
     bool frozen = false;
-    Exit nextScene = Exit::Home;
+    Exits<Exit> exits;
     bool resultShown = false;
     bool dragging = false;
     CharaSlot draggedSlot = -1;

@@ -14,7 +14,14 @@ std::unique_ptr<Scene> Scene03Maksi::scene() {
 }
 
 Scene03Maksi::Scene03Maksi()
-    : background(addPicture(*this, "Scene03Maksi/BGMakan.png", centred(kMiddle))),
+    : exits(*this, frozen,
+            {.ways = {{Exit::Home, {SceneMenu::scene, leaveWithMainTheme}},
+                      // The nap starts fresh, with new requests for every baby of the day.
+                      {Exit::Nap, {Scene04Tidur::scene, leaveWithInterstitial, [] { CustomVar::openScene = true; }}}},
+             .back = Exit::Home,
+             .play = Exit::Nap,
+             .closing = closeActivity}),
+      background(addPicture(*this, "Scene03Maksi/BGMakan.png", centred(kMiddle))),
       table(addPicture(*this, "Scene03Maksi/Meja.png", centred({512, 137}))) {
     ads.applyBannerRule(topBar);
     listenToInput(*this);
@@ -212,27 +219,7 @@ void Scene03Maksi::dropSpoon(Vec2 point) {
 
 void Scene03Maksi::onKeyPressed(Key key) {
     if (key == Key::Back)
-        result.resultShown ? ButtonPlayCallback() : ButtonHomeCallback();
-}
-
-void Scene03Maksi::leave(Exit exit) {
-    nextScene = exit;
-    playClosing();
-    playTouchSound();
-}
-
-void Scene03Maksi::playClosing() {
-    frozen = true;
-    closeActivity();
-    afterClosing();
-}
-
-void Scene03Maksi::afterClosing() {
-    stopScreen(*this);
-    if (nextScene == Exit::Home)
-        return leaveWithMainTheme(SceneMenu::scene);
-    CustomVar::openScene = true;
-    leaveWithInterstitial(Scene04Tidur::scene);
+        exits.onBackKey(result.resultShown);
 }
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "game/scenes/activities/lunch/KitchenAds.h"
 #include "game/scenes/activities/lunch/LunchHint.h"
 #include "game/scenes/common/CoinCollection.h"
+#include "game/scenes/common/Exits.h"
 #include "game/scenes/common/ResultDialog.h"
 
 namespace game {
@@ -52,16 +53,13 @@ private:
     void dropSpoon(Vec2 point);
 
     void onKeyPressed(Key key) override;
-    void ButtonHomeCallback() { leave(Exit::Home); }
-    void ButtonPlayCallback() { leave(Exit::Nap); }
-    void leave(Exit exit);
-    void playClosing();
-    void afterClosing();
+    void ButtonHomeCallback() { exits.leave(Exit::Home); }
+    void ButtonPlayCallback() { exits.leave(Exit::Nap); }
 
     bool frozen = false;
     /// The finger holds a tray, the jar or a spoon.
     bool dragging = false;
-    Exit nextScene = Exit::Home;
+    Exits<Exit> exits;
     Step state = Step::Fill;
     /// The kind of the held tray, or the slot of the held spoon.
     int selected = -1;

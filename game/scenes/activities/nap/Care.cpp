@@ -42,7 +42,7 @@ bool Scene04Tidur::onTouchBegan(Vec2 point) {
 bool Scene04Tidur::touchSlot(CharaSlot slot, Vec2 point) {
     Cradle& cradle = cradles[slot];
     if (cradle.asksForNappyAt(point) && !toys.toyDragging()) {
-        leave(Exit::NappyChange);
+        exits.leave(Exit::NappyChange);
         return true;
     }
     if (cradle.canBeRockedAt(point) && !bottleDragging && !napFinished) {

@@ -18,7 +18,16 @@ std::unique_ptr<Scene> Scene04Tidur::scene() {
 }
 
 Scene04Tidur::Scene04Tidur()
-    : pay(*this, topBar.counter, {.places = {{299, 175}, {728, 175}, {299, 499}, {728, 499}}},
+    : exits(*this, frozen,
+            {.ways = {{Exit::Home, {SceneMenu::scene, leaveWithMainTheme}},
+                      {Exit::Bath, {Scene06Mandi::scene, leaveWithInterstitial, [] { CustomVar::idxCharaMandi = 0; }}},
+                      {Exit::NappyChange, {Scene05GantiPopok::scene}}},
+             .back = Exit::Home,
+             .play = Exit::Bath,
+             .closing = closeActivity,
+             // The next nap screen goes on from this one, unless lunch or the nappy change starts it afresh.
+             .stopped = [] { CustomVar::openScene = false; }}),
+      pay(*this, topBar.counter, {.places = {{299, 175}, {728, 175}, {299, 499}, {728, 499}}},
           [this](bool last) { onCoinArrived(last); }) {
     CustomVar::loadBabyCount();
     CustomVar::loadPurchases();
@@ -96,33 +105,7 @@ void Scene04Tidur::onCoinArrived(bool last) {
 
 void Scene04Tidur::onKeyPressed(Key key) {
     if (key == Key::Back)
-        result.resultShown ? ButtonPlayCallback() : ButtonHomeCallback();
-}
-
-void Scene04Tidur::leave(Exit exit) {
-    nextScene = exit;
-    playClosing();
-    playTouchSound();
-}
-
-void Scene04Tidur::playClosing() {
-    frozen = true;
-    closeActivity();
-    afterClosing();
-}
-
-void Scene04Tidur::afterClosing() {
-    stopScreen(*this);
-    CustomVar::openScene = false;
-    switch (nextScene) {
-    case Exit::Home:
-        return leaveWithMainTheme(SceneMenu::scene);
-    case Exit::Bath:
-        CustomVar::idxCharaMandi = 0;
-        return leaveWithInterstitial(Scene06Mandi::scene);
-    case Exit::NappyChange:
-        return leaveFor(Scene05GantiPopok::scene);
-    }
+        exits.onBackKey(result.resultShown);
 }
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "game/scenes/activities/nap/NapToys.h"
 #include "game/scenes/common/CoinCollection.h"
 #include "game/scenes/common/Crying.h"
+#include "game/scenes/common/Exits.h"
 #include "game/scenes/common/MilkBottle.h"
 #include "game/scenes/common/ResultDialog.h"
 
@@ -34,11 +35,8 @@ private:
     /// Ends the nap and pops one coin per baby.
     void Selesai();
     void onCoinArrived(bool last);
-    void ButtonHomeCallback() { leave(Exit::Home); }
-    void ButtonPlayCallback() { leave(Exit::Bath); }
-    void leave(Exit exit);
-    void playClosing();
-    void afterClosing();
+    void ButtonHomeCallback() { exits.leave(Exit::Home); }
+    void ButtonPlayCallback() { exits.leave(Exit::Bath); }
     void onKeyPressed(Key key) override;
 
     void update(float seconds) override;
@@ -61,7 +59,7 @@ private:
     Cradle& askingCradle() { return cradles[CustomVar::rChara]; }
 
     bool frozen = false;
-    Exit nextScene = Exit::Home;
+    Exits<Exit> exits;
     TopBar topBar{*this, [this] { ButtonHomeCallback(); }};
     ResultDialog result{*this, *topBar.buttonMenu, ActivityDialog::TakeABath, [this] { ButtonPlayCallback(); }};
     CoinCollection pay;

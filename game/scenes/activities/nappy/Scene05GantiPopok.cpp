@@ -36,7 +36,10 @@ std::unique_ptr<Scene> Scene05GantiPopok::scene() {
 }
 
 Scene05GantiPopok::Scene05GantiPopok()
-    : binClosed(KirwaRes::frame("Scene05GantiPopok/TempatSampah_01.png")),
+    : exits(*this, frozen,
+            {.ways = {{Exit::Home, {SceneMenu::scene, leaveWithMainTheme}}, {Exit::Nap, {Scene04Tidur::scene}}},
+             .closing = closeActivity}),
+      binClosed(KirwaRes::frame("Scene05GantiPopok/TempatSampah_01.png")),
       binOpen(KirwaRes::frame("Scene05GantiPopok/TempatSampah_02.png")),
       background(addPicture(*this, "Scene05GantiPopok/BGPopok.png", centred(kMiddle))) {
     addBaby();
@@ -118,8 +121,8 @@ void Scene05GantiPopok::Selesai() {
     CustomVar::habisdariPopok = true;
     KirwaAudio::playEffect(fmt::format("sfx/chara_tertawa{}", baby() + 1));
     showFace(CustomVar::getSpriteFrameCharaNgekek(baby()), *CustomVar::getAnimateCharaNgekek(baby()));
-    nextScene = Exit::Nap;
-    after(*this, 2.3F, [this] { playClosing(); });
+    exits.nextScene = Exit::Nap;
+    after(*this, 2.3F, [this] { exits.playClosing(); });
 }
 
 void Scene05GantiPopok::onKeyPressed(Key key) {
@@ -128,27 +131,7 @@ void Scene05GantiPopok::onKeyPressed(Key key) {
     // The nap cannot go on from a request that was left half met, so it starts over.
     if (!finished)
         CustomVar::openScene = true;
-    leave(Exit::Nap);
-}
-
-void Scene05GantiPopok::leave(Exit exit) {
-    nextScene = exit;
-    playClosing();
-    playTouchSound();
-}
-
-void Scene05GantiPopok::playClosing() {
-    frozen = true;
-    closeActivity();
-    afterClosing();
-}
-
-void Scene05GantiPopok::afterClosing() {
-    stopScreen(*this);
-    if (nextScene == Exit::Home)
-        leaveWithMainTheme(SceneMenu::scene);
-    else
-        leaveFor(Scene04Tidur::scene);
+    exits.leave(Exit::Nap);
 }
 
 } // namespace game

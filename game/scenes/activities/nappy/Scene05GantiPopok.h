@@ -2,6 +2,7 @@
 
 #include "game/scenes/activities/nappy/NappyHint.h"
 #include "game/scenes/common/Crying.h"
+#include "game/scenes/common/Exits.h"
 #include "game/scenes/common/TopBar.h"
 
 namespace game {
@@ -35,11 +36,8 @@ private:
     void unfreeze() { frozen = false; }
     /// The change is done: the baby laughs, and the nap goes on.
     void Selesai();
-    void ButtonHomeCallback() { leave(Exit::Home); }
+    void ButtonHomeCallback() { exits.leave(Exit::Home); }
     void onKeyPressed(Key key) override;
-    void leave(Exit exit);
-    void playClosing();
-    void afterClosing();
 
     // Entering the steps.
     void STATE1();
@@ -87,7 +85,7 @@ private:
     /// What was carried has arrived, so lifting the finger sends nothing back.
     bool itemPlaced = false;
     bool finished = false;
-    Exit nextScene = Exit::Home;
+    Exits<Exit> exits;
     Step state = Step::OpenTabs;
     Side selectedTab = Side::Left;
     int tabsDone = 0;

@@ -34,7 +34,13 @@ std::unique_ptr<Scene> Scene02Bermain::scene() {
 }
 
 Scene02Bermain::Scene02Bermain()
-    : pay(*this, topBar.counter, {.places = {{396, 92}, {719, 169}, {158, 296}, {865, 364}}},
+    : exits(*this, frozen,
+            {.ways = {{Exit::Home, {SceneMenu::scene, leaveWithMainTheme}},
+                      {Exit::Lunch, {Scene03Maksi::scene, leaveWithInterstitial}}},
+             .back = Exit::Home,
+             .play = Exit::Lunch,
+             .closing = closeActivity}),
+      pay(*this, topBar.counter, {.places = {{396, 92}, {719, 169}, {158, 296}, {865, 364}}},
           [this](bool last) {
               if (last)
                   result.openAfter(1, [this] { frozen = true; });
@@ -135,27 +141,7 @@ void Scene02Bermain::Selesai() {
 
 void Scene02Bermain::onKeyPressed(Key key) {
     if (key == Key::Back)
-        result.resultShown ? ButtonPlayCallback() : ButtonHomeCallback();
-}
-
-void Scene02Bermain::leave(Exit exit) {
-    nextScene = exit;
-    playClosing();
-    playTouchSound();
-}
-
-void Scene02Bermain::playClosing() {
-    frozen = true;
-    closeActivity();
-    afterClosing();
-}
-
-void Scene02Bermain::afterClosing() {
-    stopScreen(*this);
-    if (nextScene == Exit::Home)
-        leaveWithMainTheme(SceneMenu::scene);
-    else
-        leaveWithInterstitial(Scene03Maksi::scene);
+        exits.onBackKey(result.resultShown);
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/scenes/activities/playroom/PlayToys.h"
 #include "game/scenes/common/CoinCollection.h"
+#include "game/scenes/common/Exits.h"
 #include "game/scenes/common/MilkBottle.h"
 #include "game/scenes/common/ResultDialog.h"
 
@@ -31,11 +32,8 @@ private:
     void startSulkTimers();
     /// Ends the play: the toys go back, the babies laugh and the coins pop.
     void Selesai();
-    void ButtonHomeCallback() { leave(Exit::Home); }
-    void ButtonPlayCallback() { leave(Exit::Lunch); }
-    void leave(Exit exit);
-    void playClosing();
-    void afterClosing();
+    void ButtonHomeCallback() { exits.leave(Exit::Home); }
+    void ButtonPlayCallback() { exits.leave(Exit::Lunch); }
     void onKeyPressed(Key key) override;
 
     void update(float seconds) override;
@@ -83,7 +81,7 @@ private:
     static Action getAnimateCharaRiang(CharaIndex baby);
 
     bool frozen = false;
-    Exit nextScene = Exit::Home;
+    Exits<Exit> exits;
     TopBar topBar{*this, [this] { ButtonHomeCallback(); }};
     ResultDialog result{*this, *topBar.buttonMenu, ActivityDialog::HaveLunch, [this] { ButtonPlayCallback(); }};
     CoinCollection pay;

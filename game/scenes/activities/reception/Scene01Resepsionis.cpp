@@ -35,7 +35,17 @@ std::unique_ptr<Scene> Scene01Resepsionis::scene() {
 }
 
 Scene01Resepsionis::Scene01Resepsionis()
-    : room(*this, kRoom), queue(*this, room, kQueue),
+    : exits(*this, frozen,
+            {.ways = {{Exit::Home, {SceneMenu::scene, leaveWithMainTheme}},
+                      {Exit::PlayRoom, {Scene02Bermain::scene, leaveWithInterstitial}}},
+             .back = Exit::Home,
+             .play = Exit::PlayRoom,
+             .closing =
+                 [this] {
+                     closeActivity();
+                     queue.stop();
+                 }}),
+      room(*this, kRoom), queue(*this, room, kQueue),
       pay(*this, topBar.counter, coinsOnTheTrays(), [this](bool last) { onCoinArrived(last); }) {
     KirwaAds::setBannerToTop();
     room.applyBannerRule(topBar);
@@ -138,28 +148,7 @@ void Scene01Resepsionis::onCoinArrived(bool last) {
 
 void Scene01Resepsionis::onKeyPressed(Key key) {
     if (key == Key::Back)
-        result.resultShown ? ButtonPlayCallback() : ButtonHomeCallback();
-}
-
-void Scene01Resepsionis::leave(Exit exit) {
-    nextScene = exit;
-    playClosing();
-    playTouchSound();
-}
-
-void Scene01Resepsionis::playClosing() {
-    frozen = true;
-    closeActivity();
-    queue.stop();
-    afterClosing();
-}
-
-void Scene01Resepsionis::afterClosing() {
-    stopScreen(*this);
-    if (nextScene == Exit::Home)
-        leaveWithMainTheme(SceneMenu::scene);
-    else
-        leaveWithInterstitial(Scene02Bermain::scene);
+        exits.onBackKey(result.resultShown);
 }
 
 } // namespace game

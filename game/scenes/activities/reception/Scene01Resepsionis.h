@@ -2,6 +2,7 @@
 
 #include "game/scenes/activities/reception/MotherQueue.h"
 #include "game/scenes/common/CoinCollection.h"
+#include "game/scenes/common/Exits.h"
 #include "game/scenes/common/ResultDialog.h"
 
 namespace game {
@@ -34,14 +35,11 @@ private:
     void unfreeze() { frozen = false; }
     void onCoinArrived(bool last);
 
-    void ButtonHomeCallback() { leave(Exit::Home); }
-    void ButtonPlayCallback() { leave(Exit::PlayRoom); }
-    void leave(Exit exit);
-    void playClosing();
-    void afterClosing();
+    void ButtonHomeCallback() { exits.leave(Exit::Home); }
+    void ButtonPlayCallback() { exits.leave(Exit::PlayRoom); }
 
     bool frozen = false;
-    Exit nextScene = Exit::Home;
+    Exits<Exit> exits;
     bool dragging = false;
     Vec2 dragStart;
     int seatedCount = 0;

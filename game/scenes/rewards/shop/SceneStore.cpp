@@ -12,7 +12,12 @@ std::unique_ptr<Scene> SceneStore::scene() {
     return makeScene<SceneStore>("SceneStore");
 }
 
-SceneStore::SceneStore() {
+SceneStore::SceneStore()
+    : exits(*this, frozen,
+            {.ways = {{Exit::Menu, {SceneMenu::scene}}},
+             .closing = NativeAds::removeAds,
+             // Heard over the fade.
+             .stopped = playTouchSound}) {
     CustomVar::loadPurchases();
     addPicture(*this, "BG.png", centred(kMiddle));
     shelves.showStatuses();
@@ -125,21 +130,8 @@ void SceneStore::onKeyPressed(Key /*key*/) {
 
 void SceneStore::ButtonHomeCallback() {
     playTouchSound();
-    nextScene = Exit::Menu;
-    playClosing();
-}
-
-void SceneStore::playClosing() {
-    frozen = true;
-    NativeAds::removeAds();
-    afterClosing();
-}
-
-void SceneStore::afterClosing() {
-    stopScreen(*this);
-    playTouchSound();
-    if (nextScene == Exit::Menu)
-        leaveFor(SceneMenu::scene);
+    exits.nextScene = Exit::Menu;
+    exits.playClosing();
 }
 
 } // namespace game

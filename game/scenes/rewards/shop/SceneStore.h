@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/scenes/common/Exits.h"
 #include "game/scenes/rewards/shop/PurchaseDialog.h"
 #include "game/scenes/rewards/shop/Shelves.h"
 
@@ -24,8 +25,6 @@ private:
 
     void playOpening();
     void afterOpening() { unfreeze(); }
-    void playClosing();
-    void afterClosing();
     void unfreeze() { frozen = false; }
 
     void openTab(ShopTab tab);
@@ -45,7 +44,7 @@ private:
     void animSudahBeli();
 
     bool frozen = false;
-    Exit nextScene = Exit::Menu;
+    Exits<Exit> exits;
     ShopTab currentTab = ShopTab::Rooms;
     int selectedItem = -1;
     ShopDialogKind dialogKind = ShopDialogKind::None;

@@ -18,7 +18,9 @@ std::unique_ptr<Scene> SceneWheelofFortune::scene() {
     return makeScene<SceneWheelofFortune>("SceneWheelofFortune");
 }
 
-SceneWheelofFortune::SceneWheelofFortune() {
+SceneWheelofFortune::SceneWheelofFortune()
+    : exits(*this, frozen,
+            {.ways = {{Exit::Menu, {SceneMenu::scene}}}, .onlyOwnActions = true, .stopped = playTouchSound}) {
     CustomVar::loadWheelSegment();
     GlobalVar::language = CustomVar::getBahasa();
     topBar.applyBannerRule();
@@ -86,25 +88,6 @@ void SceneWheelofFortune::countFortune() {
     dialog.showResult(prize);
     KirwaAudio::playEffect("sfx/cringresult");
     after(*this, kVerdictAfter, prize > 0 ? sApplause : sLose);
-}
-
-void SceneWheelofFortune::ButtonHomeCallback() {
-    nextScene = Exit::Menu;
-    playClosing();
-    playTouchSound();
-}
-
-void SceneWheelofFortune::playClosing() {
-    frozen = true;
-    afterClosing();
-}
-
-void SceneWheelofFortune::afterClosing() {
-    stopAllActions();
-    KirwaAudio::stopAllEffects();
-    playTouchSound();
-    if (nextScene == Exit::Menu)
-        leaveFor(SceneMenu::scene);
 }
 
 } // namespace game

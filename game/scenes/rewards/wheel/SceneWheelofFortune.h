@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/scenes/common/Screen.h"
+#include "game/scenes/common/Exits.h"
 #include "game/scenes/common/TopBar.h"
 #include "game/scenes/rewards/wheel/Wheel.h"
 #include "game/scenes/rewards/wheel/WheelDialog.h"
@@ -17,7 +17,7 @@ public:
 private:
     enum class Exit { Menu };
 
-    void ButtonHomeCallback();
+    void ButtonHomeCallback() { exits.leave(Exit::Menu); }
     void ButtonFreeSpinCallback();
     bool onTouchBegan(Vec2 /*point*/) override { return !frozen; }
     void onTouchMoved(Vec2 point) override;
@@ -26,8 +26,6 @@ private:
 
     void playOpening();
     void afterOpening() { frozen = false; }
-    void playClosing();
-    void afterClosing();
 
     /// The wheel can now be spun.
     void bisaRoll() { canRoll = true; }
@@ -41,7 +39,7 @@ private:
     static void sApplause() { KirwaAudio::playEffect("sfx/applause"); }
 
     bool frozen = false;
-    Exit nextScene = Exit::Menu;
+    Exits<Exit> exits;
     bool canRoll = false;
     int gearSoundId = KirwaAudio::kNoEffect;
 

@@ -49,7 +49,20 @@ std::unique_ptr<Scene> SceneMenu::scene() {
     return makeScene<SceneMenu>("SceneMenu");
 }
 
-SceneMenu::SceneMenu() {
+SceneMenu::SceneMenu()
+    : exits(*this, frozen,
+            {.ways = {{Exit::Members, {SceneMember::scene}},
+                      {Exit::Play, {Scene01Resepsionis::scene}},
+                      {Exit::ForParents, {ScenePersetujuan::scene}},
+                      {Exit::Wheel, {SceneWheelofFortune::scene}},
+                      {Exit::Shop, {SceneStore::scene}},
+                      {Exit::Quit, {SceneExit::scene}},
+                      {Exit::MoreGames, {SceneMore::scene}},
+                      {Exit::Reload, {SceneLoading::scene}}},
+             .closing = NativeAds::removeAds,
+             // Another button can overtake the language button's way to the loading screen, and the voices go by
+             // this copy.
+             .stopped = [] { GlobalVar::language = CustomVar::getBahasa(); }}) {
     CustomVar::_isIndonesia = NativeAds::isIndonesia();
     KirwaAds::hideBanner();
     GlobalVar::language = CustomVar::getBahasa();
@@ -125,63 +138,19 @@ void SceneMenu::afterOpening() {
     nursery_.startIntro();
 }
 
-void SceneMenu::leave(Exit exit) {
-    nextScene = exit;
-    playClosing();
-    playTouchSound();
-}
-
-void SceneMenu::playClosing() {
-    frozen = true;
-    NativeAds::removeAds();
-    afterClosing();
-}
-
-void SceneMenu::afterClosing() {
-    stopScreen(*this);
-    // Another button can overtake the language button's way to the loading screen, and the voices go by this copy.
-    GlobalVar::language = CustomVar::getBahasa();
-    switch (nextScene) {
-    case Exit::Members:
-        leaveFor(SceneMember::scene);
-        break;
-    case Exit::ForParents:
-        leaveFor(ScenePersetujuan::scene);
-        break;
-    case Exit::MoreGames:
-        leaveFor(SceneMore::scene);
-        break;
-    case Exit::Play:
-        leaveFor(Scene01Resepsionis::scene);
-        break;
-    case Exit::Wheel:
-        leaveFor(SceneWheelofFortune::scene);
-        break;
-    case Exit::Shop:
-        leaveFor(SceneStore::scene);
-        break;
-    case Exit::Quit:
-        leaveFor(SceneExit::scene);
-        break;
-    case Exit::Reload:
-        leaveFor(SceneLoading::scene);
-        break;
-    }
-}
-
 void SceneMenu::ButtonLangCallback() {
     if (frozen)
         return;
     playTouchSound();
-    nextScene = Exit::Reload;
+    exits.nextScene = Exit::Reload;
     SceneLoading::prepare();
     GlobalVar::language = CustomVar::getBahasa();
     if (GlobalVar::language == LanguageId::Indonesian)
         CustomVar::setBahasa(LanguageId::English);
     else if (GlobalVar::language == LanguageId::English)
         CustomVar::setBahasa(LanguageId::Indonesian);
-    languageButton_->run(
-        sequence(scaleTo(0.15F, 0.9F), delay(0.15F), backOut(scaleTo(0.15F, 1)), call([this] { playClosing(); })));
+    languageButton_->run(sequence(scaleTo(0.15F, 0.9F), delay(0.15F), backOut(scaleTo(0.15F, 1)),
+                                  call([this] { exits.playClosing(); })));
 }
 
 void SceneMenu::ButtonAudioMutCallback() {
@@ -213,8 +182,8 @@ bool SceneMenu::onTouchBegan(Vec2 point) {
 void SceneMenu::openMoreGames() {
     frozen = true;
     playTouchSound();
-    nextScene = Exit::MoreGames;
-    moreGames_.press([this] { playClosing(); });
+    exits.nextScene = Exit::MoreGames;
+    moreGames_.press([this] { exits.playClosing(); });
 }
 
 void SceneMenu::onKeyPressed(Key key) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/scenes/common/Exits.h"
 #include "game/scenes/common/TopBar.h"
 #include "game/scenes/shell/menu/DailyBonusNotice.h"
 #include "game/scenes/shell/menu/MenuTitle.h"
@@ -24,15 +25,12 @@ private:
     void playOpening();
     void afterOpening();
     void unfreeze() { frozen = false; }
-    void leave(Exit exit);
-    void playClosing();
-    void afterClosing();
 
-    void ButtonListCallback() { leave(Exit::Members); }
-    void ButtonPlayCallback() { leave(Exit::Play); }
-    void ButtonPrizeCallback() { leave(Exit::Wheel); }
-    void ButtonForParentsCallback() { leave(Exit::ForParents); }
-    void ButtonShopCallback() { leave(Exit::Shop); }
+    void ButtonListCallback() { exits.leave(Exit::Members); }
+    void ButtonPlayCallback() { exits.leave(Exit::Play); }
+    void ButtonPrizeCallback() { exits.leave(Exit::Wheel); }
+    void ButtonForParentsCallback() { exits.leave(Exit::ForParents); }
+    void ButtonShopCallback() { exits.leave(Exit::Shop); }
     void ButtonLangCallback();
     /// Switches the music off or on.
     void ButtonAudioMutCallback();
@@ -47,7 +45,7 @@ private:
     void closeExitDialog();
 
     bool frozen = false;
-    Exit nextScene = Exit::Members;
+    Exits<Exit> exits;
 
     Nursery nursery_{*this};
     MenuTitle title_{*this, [this] { notice_->showIfDue(); }};
