@@ -1,24 +1,30 @@
 #include "tests/support/players/Coins.h"
 
+#include <fmt/core.h>
+
 namespace support {
 
-bool collectCoins(TestGame& game, int coins) {
-    const int goal = game.savedCoins() + coins * game::CustomVar::tambahanKoin;
-    for (const double end = game.now() + 30; game.savedCoins() < goal && game.now() < end; game.step(0.25))
+Played collectCoins(TestGame& game, int coins) {
+    const int start = game.savedCoins();
+    const int goal = start + coins * game::CustomVar::tambahanKoin;
+    for (const double end = game.now() + kLongestWait; game.savedCoins() < goal && game.now() < end; game.step(0.25))
         for (const Sight& coin : game.findAll("Coin.png"))
             if (coin.picture == "Coin.png")
                 game.tap(coin.box.center());
-    return game.savedCoins() == goal;
+    return playedIf(game, game.savedCoins() == goal,
+                    fmt::format("the balance went from {} to {} instead of {} in {:g} s", start, game.savedCoins(),
+                                goal, kLongestWait))
+        .in(fmt::format("collecting {} coins", coins));
 }
 
-bool pressResultPlay(TestGame& game) {
+Played pressResultPlay(TestGame& game) {
     constexpr auto kPlay = "SceneDialogAktifitas/ButtonPlay1.png";
-    if (!game.stepUntil([&] { return game.sees(kPlay); }))
-        return false;
+    if (const Played shown = waitFor(game, "the result's Play", [&] { return game.sees(kPlay); }); !shown)
+        return shown.in("pressing the result's Play");
     game.step(1);
     game.shot(game.scene() + "-result");
     game.tapOn(kPlay);
-    return true;
+    return {};
 }
 
 } // namespace support

@@ -7,14 +7,13 @@
 namespace support {
 namespace {
 
-bool waitForHint(TestGame& game, const char* moment) {
-    const auto handShows = [&] { return game.sees("TanganPointer"); };
-    if (!game.stepUntil(handShows))
-        return false;
+Played waitForHint(TestGame& game, const char* moment) {
+    if (const Played shown = waitFor(game, "the hand of the hint", [&] { return game.sees("TanganPointer"); }); !shown)
+        return shown;
     // The hand fades in, or blinks.
     game.step(0.35);
     game.shot(moment);
-    return true;
+    return {};
 }
 
 int countBowls(TestGame& game) {
@@ -31,9 +30,9 @@ Vec2 spoonOf(TestGame& game, game::CharaSlot slot) {
 
 } // namespace
 
-bool fillBlender(TestGame& game) {
-    if (!waitForHint(game, "lunch-plates"))
-        return false;
+Played fillBlender(TestGame& game) {
+    if (const Played hinted = waitForHint(game, "lunch-plates"); !hinted)
+        return hinted.in("filling the blender");
     for (const char* vegetable : {"BrokoliUtuh", "WortelUtuh", "KentangUtuh", "TomatUtuh"}) {
         if (!game.sees(vegetable))
             continue;
@@ -41,28 +40,30 @@ bool fillBlender(TestGame& game) {
         game.drag(game.placeOf(vegetable), {glass.center().x, glass.top()});
         game.step(0.4);
     }
-    return !game.sees("Utuh");
+    return playedIf(game, !game.sees("Utuh"), "a whole vegetable was left on its plate").in("filling the blender");
 }
 
-bool runBlender(TestGame& game) {
-    for (const char* moment : {"lunch-switch-on", "lunch-switch-off"}) {
-        if (!waitForHint(game, moment))
-            return false;
+Played runBlender(TestGame& game) {
+    for (const auto& [moment, step] : {std::pair{"lunch-switch-on", "switching the blender on"},
+                                       {"lunch-switch-off", "switching the blender off"}}) {
+        if (const Played hinted = waitForHint(game, moment); !hinted)
+            return hinted.in(step);
         game.tapOn("BlenderButton");
     }
-    return game.stepUntil([&] { return game.sees("BlenderPenuh"); });
+    return waitFor(game, "the full jar", [&] { return game.sees("BlenderPenuh"); }).in("running the blender");
 }
 
-bool fillBowls(TestGame& game) {
-    if (!waitForHint(game, "lunch-jar"))
-        return false;
+Played fillBowls(TestGame& game) {
+    if (const Played hinted = waitForHint(game, "lunch-jar"); !hinted)
+        return hinted.in("filling the bowls");
     for (int slot = 0; slot < countBowls(game); ++slot) {
         game.drag(game.placeOf(slot == 0 ? "BlenderPenuh" : "BlenderKalong"), bowlOf(game, slot));
         game.step(2);
         game.shot(fmt::format("lunch-pour-{}", slot));
         game.step(1.8);
     }
-    return game.stepUntil([&] { return !game.sees("Blender"); });
+    return waitFor(game, "the blender to leave the table", [&] { return !game.sees("Blender"); })
+        .in("filling the bowls");
 }
 
 void scoop(TestGame& game, game::CharaSlot slot) {
@@ -73,7 +74,7 @@ void offerSpoon(TestGame& game, game::CharaSlot slot) {
     game.drag(spoonOf(game, slot), bowlOf(game, slot) + Vec2{0, 100});
 }
 
-bool feedBabies(TestGame& game) {
+Played feedBabies(TestGame& game) {
     for (int spoonful = 1; spoonful <= 3; ++spoonful)
         for (int slot = 0; slot < countBowls(game); ++slot) {
             game.step(0.8);
@@ -84,12 +85,17 @@ bool feedBabies(TestGame& game) {
             if (slot == 1)
                 game.shot(fmt::format("lunch-feed-{}", spoonful));
         }
-    return !game.sees("SupJadi") && !game.sees("SendokIsi");
+    return playedIf(game, !game.sees("SupJadi") && !game.sees("SendokIsi"),
+                    fmt::format("{} bowls and {} spoons still held porridge after three spoonfuls each",
+                                game.findAll("SupJadi").size(), game.findAll("SendokIsi").size()))
+        .in("feeding");
 }
 
-bool playLunch(TestGame& game) {
-    return game.stepUntilScene("Scene03Maksi") && fillBlender(game) && runBlender(game) && fillBowls(game) &&
-           feedBabies(game) && collectCoins(game, countBowls(game)) && pressResultPlay(game);
+Played playLunch(TestGame& game) {
+    return inTurn([&] { return waitForScene(game, "Scene03Maksi"); }, [&] { return fillBlender(game); },
+                  [&] { return runBlender(game); }, [&] { return fillBowls(game); }, [&] { return feedBabies(game); },
+                  [&] { return collectCoins(game, countBowls(game)); }, [&] { return pressResultPlay(game); })
+        .in("lunch");
 }
 
 } // namespace support

@@ -2,6 +2,8 @@
 
 #include "tests/support/players/Coins.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace support {
@@ -16,24 +18,35 @@ std::optional<Sight> waitForThirstyBaby(TestGame& game) {
                             [&](const Sight& baby) { return distance(baby.box.center(), pointedAt); });
 }
 
-bool giveMilk(TestGame& game) {
+Played giveMilk(TestGame& game) {
     const auto baby = waitForThirstyBaby(game);
     if (baby)
         game.drag(game.placeOf("ButtonBotol1"), baby->box.center());
-    return game.sees("MikSusu");
+    return playedIf(game, game.sees("MikSusu"),
+                    baby ? fmt::format("{} did not take the bottle", baby->picture)
+                         : fmt::format("waited {:g} s for a balloon", kLongestWait))
+        .in("giving milk");
 }
 
-bool giveAllMilk(TestGame& game) {
+Played giveAllMilk(TestGame& game) {
     do {
-        if (!giveMilk(game) || !game.stepUntil([&] { return !game.sees("MikSusu"); }))
-            return false;
+        if (const Played drinking = inTurn([&] { return giveMilk(game); },
+                                           [&] {
+                                               return waitFor(game, "the bottle to be empty",
+                                                              [&] { return !game.sees("MikSusu"); })
+                                                   .in("giving milk");
+                                           });
+            !drinking)
+            return drinking;
         game.step(0.1);
     } while (game.sees("BalonKata"));
-    return true;
+    return {};
 }
 
-bool playPlayRoom(TestGame& game) {
-    return giveAllMilk(game) && collectCoins(game, game.setup.babies) && pressResultPlay(game);
+Played playPlayRoom(TestGame& game) {
+    return inTurn([&] { return giveAllMilk(game); }, [&] { return collectCoins(game, game.setup.babies); },
+                  [&] { return pressResultPlay(game); })
+        .in("play room");
 }
 
 } // namespace support

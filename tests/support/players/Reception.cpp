@@ -33,19 +33,25 @@ std::optional<game::CharaIndex> waitForMother(TestGame& game) {
     return motherAtDesk(game);
 }
 
-bool seatBabies(TestGame& game) {
+Played seatBabies(TestGame& game) {
+    int seated = 0;
     for (const Sight& tray : findTrays(game)) {
         if (!waitForMother(game))
-            return false;
+            return Played::stalled(game, fmt::format("waited {:g} s for a mother at the desk, after seating {}",
+                                                     kLongestWait, seated))
+                .in("seating the babies");
         game.shot("reception-queue");
         game.drag(desk(), tray.box.center() + Vec2{0, 50});
+        ++seated;
     }
-    return true;
+    return {};
 }
 
-bool playReception(TestGame& game) {
-    return game.stepUntilScene("Scene01Resepsionis") && seatBabies(game) &&
-           collectCoins(game, static_cast<int>(findTrays(game).size())) && pressResultPlay(game);
+Played playReception(TestGame& game) {
+    return inTurn([&] { return waitForScene(game, "Scene01Resepsionis"); }, [&] { return seatBabies(game); },
+                  [&] { return collectCoins(game, static_cast<int>(findTrays(game).size())); },
+                  [&] { return pressResultPlay(game); })
+        .in("reception");
 }
 
 std::optional<Sight> findSeatedBaby(TestGame& game, game::CharaIndex baby) {
@@ -55,33 +61,39 @@ std::optional<Sight> findSeatedBaby(TestGame& game, game::CharaIndex baby) {
     return std::nullopt;
 }
 
-bool handOverBabies(TestGame& game) {
+Played handOverBabies(TestGame& game) {
     for (auto waiting = findTrays(game).size(); waiting > 0; --waiting) {
         const auto mother = waitForMother(game);
         const auto baby = mother ? findSeatedBaby(game, *mother) : std::nullopt;
         if (!baby)
-            return false;
+            return Played::stalled(game, mother ? fmt::format("the baby of mother {} was not on a chair", *mother + 1)
+                                                : fmt::format("waited {:g} s for a mother at the desk, with {} "
+                                                              "still to go home",
+                                                              kLongestWait, waiting))
+                .in("handing over the babies");
         game.shot("going-home-queue");
         game.drag(baby->box.center(), desk());
     }
-    return true;
+    return {};
 }
 
-bool playGoingHome(TestGame& game) {
-    if (!game.stepUntilScene("Scene07Pulang") || !handOverBabies(game) ||
-        !collectCoins(game, static_cast<int>(findTrays(game).size())))
-        return false;
+Played playGoingHome(TestGame& game) {
+    if (const Played paid =
+            inTurn([&] { return waitForScene(game, "Scene07Pulang"); }, [&] { return handOverBabies(game); },
+                   [&] { return collectCoins(game, static_cast<int>(findTrays(game).size())); });
+        !paid)
+        return paid.in("going home");
     game.stepUntil([&] { return game.sees(kClaimButton) || game.sees(kRestartButton); });
     if (game.sees(kClaimButton)) {
         game.step(1);
         game.shot("going-home-gift");
         game.tapOn(kClaimButton);
     }
-    if (!game.stepUntil([&] { return game.sees(kRestartButton); }))
-        return false;
+    if (const Played ended = waitFor(game, "Restart", [&] { return game.sees(kRestartButton); }); !ended)
+        return ended.in("going home");
     game.step(0.5);
     game.shot("going-home-result");
-    return true;
+    return {};
 }
 
 } // namespace support
