@@ -1,5 +1,7 @@
 #include "tests/support/players/Bath.h"
 
+#include "game/scenes/activities/bath/BathBaby.h"
+#include "game/scenes/activities/bath/Spots.h"
 #include "tests/support/players/Coins.h"
 
 #include <fmt/core.h>
@@ -10,8 +12,28 @@
 namespace support {
 namespace {
 
+using game::BathBaby;
+
 constexpr auto kBath = "Scene06Mandi";
 constexpr auto kStamp = "StempelOK.png";
+
+// The waits, in seconds, where the game has no time of its own to name.
+/// For the soap to go back to its dish, which takes half a second.
+constexpr double kLatherSettles = 0.6;
+/// From the shampoo's drop into its first squirt, for the picture.
+constexpr double kIntoPouring = 1.5;
+/// For the second squirt, the foam on the head and the bottle's way back.
+constexpr double kRestOfPouring = 3;
+/// For the balloon of a request to come to rest.
+constexpr double kRequestSettles = 0.3;
+/// For the scissors to be free again, which they are 0.6 s after a cut.
+constexpr double kBetweenNails = 0.7;
+/// For the next baby to be carried in.
+constexpr double kNextBabyArrives = 1;
+/// How long the soap is rubbed, in strokes across the baby.
+constexpr int kSoapStrokes = 40;
+/// A picture at this move of a long rubbing.
+constexpr int kRubbingShotAt = 30;
 
 /// Takes the tool and keeps bringing it to the first `spot` in sight, with the finger `offset` away, until none is
 /// left. `what` names the spots in a message.
@@ -22,7 +44,7 @@ Played rubAway(TestGame& game, std::string_view what, Vec2 handle, std::string_v
     for (int moves = 1; game.sees(spot) && game.now() < end; ++moves) {
         const Vec2 target = game.placeOf(spot) + offset;
         game.slide(std::exchange(finger, target), target, 1);
-        if (moves == 30)
+        if (moves == kRubbingShotAt)
             game.shot(game.scene() + "-rubbing-" + std::string(spot));
     }
     game.up(finger);
@@ -32,7 +54,7 @@ Played rubAway(TestGame& game, std::string_view what, Vec2 handle, std::string_v
 
 void cutNails(TestGame& game) {
     for (int nail = 1; nail <= 10; ++nail) {
-        game.step(0.7);
+        game.step(kBetweenNails);
         cutAt(game, game.placeOf("/PotongKuku" + std::to_string(nail) + ".png"));
     }
 }
@@ -48,30 +70,33 @@ std::string babiesWaiting(TestGame& game) {
 }
 
 Played soapBaby(TestGame& game) {
-    const auto soapedPatches = [&] { return std::ranges::count(game.findAll("Busa"), 225, &Sight::opacity); };
-    const auto soaped = [&] { return soapedPatches() == 17; };
+    const auto soapedPatches = [&] {
+        return std::ranges::count(game.findAll("Busa"), game::kSpotFull, &Sight::opacity);
+    };
+    const auto soaped = [&] { return soapedPatches() == BathBaby::kSoapFoams; };
     const Rect baby = game.find("Mandi_0").value_or(Sight{}).box;
     Vec2 finger = game.placeOf("MandiSabun.png");
     game.down(finger);
-    constexpr int kStrokes = 40;
-    for (int stroke = 0; stroke < kStrokes && !soaped(); ++stroke) {
+    for (int stroke = 0; stroke < kSoapStrokes && !soaped(); ++stroke) {
         const Vec2 target{stroke % 2 == 0 ? baby.x : baby.right(), baby.y + 40 * static_cast<float>(stroke % 10)};
         game.slide(std::exchange(finger, target), target);
     }
     game.up(finger);
-    game.step(0.6);
+    game.step(kLatherSettles);
     return playedIf(game, soaped(),
-                    fmt::format("{} of 17 patches of foam were full after {} strokes", soapedPatches(), kStrokes))
+                    fmt::format("{} of {} patches of foam were full after {} strokes", soapedPatches(),
+                                BathBaby::kSoapFoams, kSoapStrokes))
         .in("soaping");
 }
 
 Played shampooBaby(TestGame& game) {
     game.drag(game.placeOf("MandiShampooSprite"), game.placeOf("Mandi_0") + Vec2{0, 150});
-    game.step(1.5);
+    game.step(kIntoPouring);
     game.shot("Scene06Mandi-pouring");
-    game.step(3);
+    game.step(kRestOfPouring);
     const auto patches = game.findAll("Busa").size();
-    return playedIf(game, patches == 19, fmt::format("{} patches of foam instead of 19 after pouring", patches))
+    return playedIf(game, patches == BathBaby::kFoams,
+                    fmt::format("{} patches of foam instead of {} after pouring", patches, BathBaby::kFoams))
         .in("shampooing");
 }
 
@@ -84,7 +109,7 @@ Played answerRequest(TestGame& game) {
     if (const Played asked = waitFor(game, "the balloon of a request", [&] { return game.sees("MandiRequest"); });
         !asked)
         return asked.in("answering the request");
-    game.step(0.3);
+    game.step(kRequestSettles);
     game.shot("Scene06Mandi-request");
     const char* task = game.sees("RequestKorek")   ? "Scene06Mandi_Korek"
                        : game.sees("RequestSikat") ? "Scene06Mandi_GosokGigi"
@@ -138,7 +163,7 @@ Played playBath(TestGame& game) {
             return stalled(next);
         game.shot("Scene06Mandi-next");
         game.tapOn("ButtonBayi1");
-        game.step(1);
+        game.step(kNextBabyArrives);
     }
 }
 

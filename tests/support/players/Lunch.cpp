@@ -7,11 +7,24 @@
 namespace support {
 namespace {
 
+// The waits, in seconds, where the game has no time of its own to name.
+/// For the hand of a hint, which fades in or blinks.
+constexpr double kHintSettles = 0.35;
+/// For a vegetable to drop into the blender.
+constexpr double kVegetableDrops = 0.4;
+/// From letting go of the jar over a bowl to the middle of the pour, for the picture.
+constexpr double kIntoPouring = 2;
+/// For the rest of the pour and the jar to come upright again.
+constexpr double kRestOfPouring = 1.8;
+/// Before each spoonful, for the baby to swallow the last.
+constexpr double kBetweenSpoonfuls = 0.8;
+/// The spoonfuls that empty a bowl.
+constexpr int kSpoonfuls = 3;
+
 Played waitForHint(TestGame& game, const char* moment) {
     if (const Played shown = waitFor(game, "the hand of the hint", [&] { return game.sees("TanganPointer"); }); !shown)
         return shown;
-    // The hand fades in, or blinks.
-    game.step(0.35);
+    game.step(kHintSettles);
     game.shot(moment);
     return {};
 }
@@ -38,7 +51,7 @@ Played fillBlender(TestGame& game) {
             continue;
         const Rect glass = game.find("BlenderGelas.png").value().box;
         game.drag(game.placeOf(vegetable), {glass.center().x, glass.top()});
-        game.step(0.4);
+        game.step(kVegetableDrops);
     }
     return playedIf(game, !game.sees("Utuh"), "a whole vegetable was left on its plate").in("filling the blender");
 }
@@ -58,9 +71,9 @@ Played fillBowls(TestGame& game) {
         return hinted.in("filling the bowls");
     for (int slot = 0; slot < countBowls(game); ++slot) {
         game.drag(game.placeOf(slot == 0 ? "BlenderPenuh" : "BlenderKalong"), bowlOf(game, slot));
-        game.step(2);
+        game.step(kIntoPouring);
         game.shot(fmt::format("lunch-pour-{}", slot));
-        game.step(1.8);
+        game.step(kRestOfPouring);
     }
     return waitFor(game, "the blender to leave the table", [&] { return !game.sees("Blender"); })
         .in("filling the bowls");
@@ -75,9 +88,9 @@ void offerSpoon(TestGame& game, game::CharaSlot slot) {
 }
 
 Played feedBabies(TestGame& game) {
-    for (int spoonful = 1; spoonful <= 3; ++spoonful)
+    for (int spoonful = 1; spoonful <= kSpoonfuls; ++spoonful)
         for (int slot = 0; slot < countBowls(game); ++slot) {
-            game.step(0.8);
+            game.step(kBetweenSpoonfuls);
             scoop(game, slot);
             if (slot == 1)
                 game.shot(fmt::format("lunch-scoop-{}", spoonful));
@@ -86,8 +99,8 @@ Played feedBabies(TestGame& game) {
                 game.shot(fmt::format("lunch-feed-{}", spoonful));
         }
     return playedIf(game, !game.sees("SupJadi") && !game.sees("SendokIsi"),
-                    fmt::format("{} bowls and {} spoons still held porridge after three spoonfuls each",
-                                game.findAll("SupJadi").size(), game.findAll("SendokIsi").size()))
+                    fmt::format("{} bowls and {} spoons still held porridge after {} spoonfuls each",
+                                game.findAll("SupJadi").size(), game.findAll("SendokIsi").size(), kSpoonfuls))
         .in("feeding");
 }
 

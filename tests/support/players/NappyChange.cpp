@@ -5,6 +5,12 @@
 namespace support {
 namespace {
 
+// The waits, in seconds, where the game has no time of its own to name.
+/// For the hand of a step's hint to show its gesture.
+constexpr double kHintSettles = 0.8;
+/// After the last step, for the picture of the laughing baby.
+constexpr double kDoneSettles = 0.5;
+
 Played pull(TestGame& game, const char* picture, Vec2 way) {
     const auto thing = game.find(picture);
     if (thing)
@@ -22,7 +28,7 @@ Played playStep(TestGame& game, int step) {
     if (const Played hinted = waitFor(game, "the hand of the hint", [&] { return game.sees("TanganPointer"); });
         !hinted)
         return hinted;
-    game.step(0.8);
+    game.step(kHintSettles);
     game.shot(fmt::format("nappy-{}", step));
     const auto pullBoth = [&](const char* first, Vec2 firstWay, const char* second, Vec2 secondWay) {
         const Played pulled = pull(game, first, firstWay);
@@ -60,7 +66,7 @@ Played playNappyChange(TestGame& game) {
     for (int step = 1; step <= kNappySteps; ++step)
         if (const Played played = playNappyStep(game, step); !played)
             return played;
-    game.step(0.5);
+    game.step(kDoneSettles);
     game.shot("nappy-done");
     return waitForScene(game, "Scene04Tidur").in("nappy, done");
 }

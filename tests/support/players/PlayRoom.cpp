@@ -7,11 +7,20 @@
 #include <algorithm>
 
 namespace support {
+namespace {
+
+// The waits, in seconds, where the game has no time of its own to name.
+/// For a balloon to come to rest, so that its tail points at its baby.
+constexpr double kBalloonSettles = 0.25;
+/// After a bottle is empty, for the baby's balloon to go or the next to come.
+constexpr double kAfterDrinking = 0.1;
+
+} // namespace
 
 std::optional<Sight> waitForThirstyBaby(TestGame& game) {
     if (!game.stepUntil([&] { return game.sees("BalonKata"); }))
         return std::nullopt;
-    game.step(0.25);
+    game.step(kBalloonSettles);
     // The balloon's tail points down and to the right.
     const Vec2 pointedAt = game.placeOf("BalonKata") + Vec2{80, -135};
     return std::ranges::min(game.findAll("Chara"), {},
@@ -38,7 +47,7 @@ Played giveAllMilk(TestGame& game) {
                                            });
             !drinking)
             return drinking;
-        game.step(0.1);
+        game.step(kAfterDrinking);
     } while (game.sees("BalonKata"));
     return {};
 }

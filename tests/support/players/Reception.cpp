@@ -7,6 +7,16 @@
 namespace support {
 namespace {
 
+// The waits, in seconds, where the game has no time of its own to name.
+/// For a mother who has just been served to step away from the desk.
+constexpr double kServedStepsAway = 0.1;
+/// For a mother who has reached the desk to come to rest there.
+constexpr double kMotherSettles = 0.6;
+/// For the gift to come to rest before its button is pressed.
+constexpr double kGiftSettles = 1;
+/// For the last result to come to rest.
+constexpr double kResultSettles = 0.5;
+
 Vec2 desk() {
     return TestGame::at(513, 454);
 }
@@ -26,10 +36,10 @@ std::vector<Sight> findTrays(TestGame& game) {
 } // namespace
 
 std::optional<game::CharaIndex> waitForMother(TestGame& game) {
-    game.step(0.1); // One who has just been served steps away.
+    game.step(kServedStepsAway);
     if (!game.stepUntil([&] { return motherAtDesk(game).has_value(); }))
         return std::nullopt;
-    game.step(0.6);
+    game.step(kMotherSettles);
     return motherAtDesk(game);
 }
 
@@ -85,13 +95,13 @@ Played playGoingHome(TestGame& game) {
         return paid.in("going home");
     game.stepUntil([&] { return game.sees(kClaimButton) || game.sees(kRestartButton); });
     if (game.sees(kClaimButton)) {
-        game.step(1);
+        game.step(kGiftSettles);
         game.shot("going-home-gift");
         game.tapOn(kClaimButton);
     }
     if (const Played ended = waitFor(game, "Restart", [&] { return game.sees(kRestartButton); }); !ended)
         return ended.in("going home");
-    game.step(0.5);
+    game.step(kResultSettles);
     game.shot("going-home-result");
     return {};
 }

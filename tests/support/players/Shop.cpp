@@ -1,14 +1,25 @@
 #include "tests/support/players/Shop.h"
 
+#include "game/scenes/rewards/shop/PurchaseDialog.h"
+
 #include <fmt/core.h>
 
 namespace support {
 namespace {
 
+using game::PurchaseDialog;
+
+/// For a tab to show, or a page to slide in.
+constexpr double kPageShows = 0.6;
+/// For the dialog to slide in, and a moment at rest.
+constexpr double kDialogComesToRest = PurchaseDialog::kSlideSeconds + 0.5;
+/// For the dialog to slide out, and the stars over what was bought to begin.
+constexpr double kDialogLeaves = PurchaseDialog::kSlideSeconds + 0.1;
+
 Played browseTo(TestGame& game, const std::string& icon) {
     for (const char* step : {"ButtonRooms", "ButtonToys", "ButtonNext", "ButtonEquipments", "ButtonNext"}) {
         game.tapOn(step);
-        game.step(0.6);
+        game.step(kPageShows);
         if (game.sees(icon))
             return {};
     }
@@ -21,7 +32,7 @@ Played chooseInShop(TestGame& game, const std::string& icon) {
     if (const Played found = browseTo(game, icon); !found)
         return found.in("shop");
     game.tapOn(icon);
-    game.step(1.5);
+    game.step(kDialogComesToRest);
     return {};
 }
 
@@ -31,7 +42,7 @@ Played buyInShop(TestGame& game, const std::string& icon) {
     if (!game.sees("ButtonYes"))
         return Played::stalled(game, fmt::format("the dialog for {} has no Yes", icon)).in("shop");
     game.tapOn("ButtonYes");
-    game.step(1.1);
+    game.step(kDialogLeaves);
     return {};
 }
 
