@@ -1,6 +1,7 @@
 #include "tests/support/players/Shop.h"
 
 #include "game/scenes/rewards/shop/PurchaseDialog.h"
+#include "game/scenes/rewards/shop/Shelves.h"
 
 #include <fmt/core.h>
 
@@ -8,9 +9,10 @@ namespace support {
 namespace {
 
 using game::PurchaseDialog;
+using game::Shelves;
 
-/// For a tab to show, or a page to slide in.
-constexpr double kPageShows = 0.6;
+/// For a tab to show, or a page to slide in, and a moment at rest.
+constexpr double kPageShows = Shelves::kSlideSeconds + 0.1;
 /// For the dialog to slide in, and a moment at rest.
 constexpr double kDialogComesToRest = PurchaseDialog::kSlideSeconds + 0.5;
 /// For the dialog to slide out, and the stars over what was bought to begin.
