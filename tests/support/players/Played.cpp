@@ -6,18 +6,22 @@ namespace support {
 
 Played Played::stalled(TestGame& game, std::string_view reason) {
     Played played;
-    played.why_ = fmt::format("{} (in {} at {:.1f} s)", reason, game.scene(), game.now());
+    played.reason_ = fmt::format("{} (in {} at {:.1f} s)", reason, game.scene(), game.now());
     return played;
 }
 
+std::string Played::why() const {
+    return steps_.empty() ? reason_ : fmt::format("{}: {}", steps_, reason_);
+}
+
 Played::operator testing::AssertionResult() const {
-    return *this ? testing::AssertionSuccess() : testing::AssertionFailure() << why_;
+    return *this ? testing::AssertionSuccess() : testing::AssertionFailure() << why();
 }
 
 Played Played::in(std::string_view step) const {
     Played played = *this;
     if (!played)
-        played.why_ = fmt::format("{}, {}", step, why_);
+        played.steps_ = played.steps_.empty() ? std::string(step) : fmt::format("{}, {}", step, played.steps_);
     return played;
 }
 

@@ -23,16 +23,18 @@ public:
     /// Stalled, for the reason given, on the running screen at this moment.
     static Played stalled(TestGame& game, std::string_view reason);
 
-    explicit operator bool() const { return why_.empty(); }
+    explicit operator bool() const { return reason_.empty(); }
     /// Implicit, so that ASSERT_TRUE and EXPECT_TRUE print where it stalled.
     operator testing::AssertionResult() const;
-    /// Where and why it stalled; empty when it played to the end.
-    const std::string& why() const { return why_; }
+    /// Where and why it stalled, as "step, inner step: reason"; empty when it played to the end.
+    std::string why() const;
     /// Puts the step in front: "rinsing: ..." in the step "bath" makes "bath, rinsing: ...".
     Played in(std::string_view step) const;
 
 private:
-    std::string why_;
+    /// From the outermost in, such as "bath, baby 1, rinsing".
+    std::string steps_;
+    std::string reason_;
 };
 
 std::ostream& operator<<(std::ostream& out, const Played& played);
