@@ -77,7 +77,7 @@ double megabytes(std::string_view field) {
 }
 
 /// Opens one of the two web screens on a long page, and scrolls down it.
-bool readPage(TimedGame& game, SceneMaker screen) {
+Played readPage(TimedGame& game, SceneMaker screen) {
     std::string html = "<title>Long page</title>";
     for (int paragraph = 0; paragraph < 100; ++paragraph)
         html += "<p>Four babies play, eat, sleep and have a bath.</p>";
@@ -87,17 +87,17 @@ bool readPage(TimedGame& game, SceneMaker screen) {
     settings().makerDomain = "127.0.0.1";
     game.goTo(screen);
     game.step(1);
-    if (!game.stepUntil([&] { return game.sees("Long page"); }))
-        return false;
+    if (const Played shown = waitFor(game, "the long page", [&] { return game.sees("Long page"); }); !shown)
+        return shown;
     for (int stroke = 0; stroke < 3; ++stroke) {
         game.drag(game.at(512, 100), game.at(512, 500), 30);
         game.step(3);
     }
-    return true;
+    return {};
 }
 
 /// Opens each screen that is no part of the day, and does there what takes the most drawing.
-bool lookAround(TimedGame& game) {
+Played lookAround(TimedGame& game) {
     const auto visit = [&](SceneMaker screen) {
         game.goTo(screen);
         game.step(5);
@@ -109,12 +109,14 @@ bool lookAround(TimedGame& game) {
          {Scene06Mandi_GosokGigi::scene, Scene06Mandi_Korek::scene, Scene06mandi_PotongKuku::scene}) {
         CustomVar::idxCharaMandi = 0;
         visit(task);
-        if (!playSideTask(game))
-            return false;
+        if (const Played played = playSideTask(game); !played)
+            return played;
     }
     CustomVar::habisReqMandi = false;
-    if (!readPage(game, SceneMore::scene) || !readPage(game, SceneTokoKirwa::scene))
-        return false;
+    if (const Played read = inTurn([&] { return readPage(game, SceneMore::scene); },
+                                   [&] { return readPage(game, SceneTokoKirwa::scene); });
+        !read)
+        return read;
     visit(SceneMember::scene);
     for (const Sight& baby : game.findAll("SceneMember/Member")) {
         game.tap(baby.box.center());
@@ -127,26 +129,28 @@ bool lookAround(TimedGame& game) {
     return buyInShop(game, "IconEquip2.png");
 }
 
-bool playFirstDay(TimedGame& game) {
+Played playFirstDay(TimedGame& game) {
     game.launch();
-    if (!game.stepUntilScene("SceneMenu"))
-        return false;
+    if (const Played opened = waitForScene(game, "SceneMenu"); !opened)
+        return opened;
     game.step(10);
-    if (!startDay(game) || !playDay(game) || !lookAround(game))
-        return false;
+    if (const Played played =
+            inTurn([&] { return startDay(game); }, [&] { return playDay(game); }, [&] { return lookAround(game); });
+        !played)
+        return played;
     game.back();
-    return true;
+    return {};
 }
 
-bool playMoreDays(TimedGame& game, int days) {
+Played playMoreDays(TimedGame& game, int days) {
     for (; days > 0; --days) {
-        if (!startDay(game) || !playDay(game))
-            return false;
+        if (const Played played = inTurn([&] { return startDay(game); }, [&] { return playDay(game); }); !played)
+            return played;
         game.tapOn("ButtonHome");
         game.java->takeCalls();
         game.sounds();
     }
-    return true;
+    return {};
 }
 
 /// The time until the slowest sound has been decoded and started. In the game that passes beside the frames.
@@ -167,8 +171,8 @@ void timeSounds(Report& report) {
     report.line(fmt::format("First playing, slowest of {} sounds ({})", times.size(), name), time, kHitchLimitMs, "ms");
 }
 
-int stuck(TimedGame& game) {
-    fmt::print(stderr, "The player got stuck in {}.\n", game.scene());
+int stuck(const Played& played) {
+    fmt::print(stderr, "The player got stuck: {}.\n", played.why());
     return EXIT_FAILURE;
 }
 
@@ -187,18 +191,18 @@ int measure() {
 
     GameApp().initSurfaceAttributes();
     TimedGame game;
-    if (!playFirstDay(game))
-        return stuck(game);
+    if (const Played played = playFirstDay(game); !played)
+        return stuck(played);
     report.table(game.screens);
     game.stopTiming();
     fmt::print("\n");
     report.line("Peak memory over a day", megabytes("VmHWM:"), kMemoryLimitMegabytes, "MB");
 
-    if (!playMoreDays(game, 1))
-        return stuck(game);
+    if (const Played played = playMoreDays(game, 1); !played)
+        return stuck(played);
     const double afterTwoDays = std::ceil(megabytes("VmHWM:"));
-    if (!playMoreDays(game, 8))
-        return stuck(game);
+    if (const Played played = playMoreDays(game, 8); !played)
+        return stuck(played);
     report.line("Peak memory after ten days, against two, in whole MB", std::ceil(megabytes("VmHWM:")), afterTwoDays,
                 "MB");
 

@@ -88,7 +88,8 @@ void PrintTo(const Journey& journey, std::ostream* out) {
 /// From the splash through a whole day, and Home.
 void playWholeDay(RecordingGame& game) {
     game.launch();
-    ASSERT_TRUE(startDay(game) && playDay(game)) << "stuck in " << game.scene();
+    ASSERT_TRUE(startDay(game));
+    ASSERT_TRUE(playDay(game)) << "stuck in " << game.scene();
     game.tapOn("ButtonHome");
     ASSERT_TRUE(game.stepUntilScene("SceneMenu"));
 }

@@ -29,7 +29,8 @@ class WholeDay : public TestWithParam<TestGame::Setup> {};
 TEST_P(WholeDay, RunsFromTheSplashToRestartAndPaysThirtyForEachBaby) {
     TestGame game(GetParam());
     game.launch();
-    ASSERT_TRUE(startDay(game) && playDay(game)) << "stuck in " << game.scene();
+    ASSERT_TRUE(startDay(game));
+    ASSERT_TRUE(playDay(game)) << "stuck in " << game.scene();
     EXPECT_EQ(game.savedCoins(), 30 * game.setup.babies);
     EXPECT_TRUE(game.sees(fmt::format("{:04}", 30 * game.setup.babies)));
     game.tapOn(kRestartButton);

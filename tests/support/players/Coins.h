@@ -1,15 +1,15 @@
 #pragma once
 
-#include "tests/support/TestGame.h"
+#include "tests/support/players/Played.h"
 
-// The end that the activities share. Like every player, these only look and touch, and answer false when they get
-// stuck.
+// The end that the activities share. Like every player, these only look and touch, and when they get stuck they say
+// where.
 namespace support {
 
 /// Waits for coins to pop up and taps them, until the balance has grown by that many coins.
-bool collectCoins(TestGame& game, int coins);
+Played collectCoins(TestGame& game, int coins);
 
 /// Waits for the result dialog to come to rest, and presses its Play button.
-bool pressResultPlay(TestGame& game);
+Played pressResultPlay(TestGame& game);
 
 } // namespace support

@@ -8,25 +8,29 @@
 
 namespace support {
 
-bool startDay(TestGame& game) {
+Played startDay(TestGame& game) {
     constexpr auto kPlay = "SceneMenu/ButtonPlay1.png";
-    if (!game.stepUntilScene("SceneMenu") || !game.stepUntil([&] { return game.sees(kPlay); }))
-        return false;
+    if (const Played shown = inTurn([&] { return waitForScene(game, "SceneMenu"); },
+                                    [&] { return waitFor(game, "the menu's Play", [&] { return game.sees(kPlay); }); });
+        !shown)
+        return shown.in("starting the day");
     game.tapOn(kPlay);
-    return true;
+    return {};
 }
 
-bool playDay(TestGame& game, const std::function<void()>& lookAround) {
-    const auto play = [&](const char* screen, bool (*player)(TestGame&)) {
-        if (!game.stepUntilScene(screen))
-            return false;
-        if (lookAround)
-            lookAround();
-        return player(game);
+Played playDay(TestGame& game, const std::function<void()>& lookAround) {
+    const auto play = [&](const char* screen, Played (*player)(TestGame&)) {
+        return [&game, &lookAround, screen, player] {
+            if (const Played opened = waitForScene(game, screen); !opened)
+                return opened;
+            if (lookAround)
+                lookAround();
+            return player(game);
+        };
     };
-    return play("Scene01Resepsionis", playReception) && play("Scene02Bermain", playPlayRoom) &&
-           play("Scene03Maksi", playLunch) && play("Scene04Tidur", playNap) && play("Scene06Mandi", playBath) &&
-           play("Scene07Pulang", playGoingHome);
+    return inTurn(play("Scene01Resepsionis", playReception), play("Scene02Bermain", playPlayRoom),
+                  play("Scene03Maksi", playLunch), play("Scene04Tidur", playNap), play("Scene06Mandi", playBath),
+                  play("Scene07Pulang", playGoingHome));
 }
 
 } // namespace support

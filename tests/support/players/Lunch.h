@@ -1,24 +1,24 @@
 #pragma once
 
-#include "tests/support/TestGame.h"
+#include "tests/support/players/Played.h"
 
 namespace support {
 
 // The stages of lunch, in order. Each waits until it can begin.
 
-bool fillBlender(TestGame& game);
+Played fillBlender(TestGame& game);
 /// Switches the blender on, and off again.
-bool runBlender(TestGame& game);
+Played runBlender(TestGame& game);
 /// Ends when the blender has left the table.
-bool fillBowls(TestGame& game);
+Played fillBowls(TestGame& game);
 /// Dips the spoon of that slot into its porridge.
 void scoop(TestGame& game, game::CharaSlot slot);
 /// Takes the spoon to the head above its bowl and lets go.
 void offerSpoon(TestGame& game, game::CharaSlot slot);
 /// Ends as the last spoonful goes in.
-bool feedBabies(TestGame& game);
+Played feedBabies(TestGame& game);
 
 /// Plays the whole of lunch, collects its coins and presses Play in the result dialog.
-bool playLunch(TestGame& game);
+Played playLunch(TestGame& game);
 
 } // namespace support

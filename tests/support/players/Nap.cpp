@@ -3,6 +3,8 @@
 #include "tests/support/players/Coins.h"
 #include "tests/support/players/NappyChange.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace support {
@@ -31,26 +33,31 @@ void startRocking(TestGame& game, Vec2 head) {
     game.move(head + Vec2{20, 0});
 }
 
-bool grant(TestGame& game, const Wish& wish) {
+Played grant(TestGame& game, const Wish& wish) {
+    const std::string baby = fmt::format("baby {}", wish.baby + 1);
     if (wish.kind == Wish::Nappy) {
         game.tapOn(kNappySign);
-        return playNappyChange(game);
+        return playNappyChange(game).in(baby);
     }
     if (wish.kind == Wish::Milk) {
         game.drag(game.placeOf("ButtonBotol1"), wish.head);
-        return game.sees("MikCucu") && game.stepUntil([&] { return !game.sees("MikCucu"); });
+        const Played drinking = playedIf(game, game.sees("MikCucu"), "the baby did not take the bottle");
+        return (drinking ? waitFor(game, "the bottle to be empty", [&] { return !game.sees("MikCucu"); }) : drinking)
+            .in("giving milk")
+            .in(baby);
     }
     startRocking(game, wish.head);
-    const bool asleep = game.stepUntil([&] { return !game.sees(kCrying); });
+    const Played asleep = waitFor(game, "the baby to stop crying", [&] { return !game.sees(kCrying); });
     game.up(wish.head);
-    return asleep;
+    return asleep.in("rocking").in(baby);
 }
 
-bool playNap(TestGame& game) {
+Played playNap(TestGame& game) {
     while (const auto wish = waitForWish(game))
-        if (!grant(game, *wish))
-            return false;
-    return collectCoins(game, game.setup.babies) && pressResultPlay(game);
+        if (const Played granted = grant(game, *wish); !granted)
+            return granted.in("nap");
+    return inTurn([&] { return collectCoins(game, game.setup.babies); }, [&] { return pressResultPlay(game); })
+        .in("nap");
 }
 
 } // namespace support

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/support/TestGame.h"
+#include "tests/support/players/Played.h"
 
 namespace support {
 
@@ -18,8 +18,8 @@ std::optional<Wish> waitForWish(TestGame& game);
 /// Puts a finger on the cradle under that head and sets it swinging. The finger stays down.
 void startRocking(TestGame& game, Vec2 head);
 /// Rocks, feeds or changes the baby, until it closes its eyes.
-bool grant(TestGame& game, const Wish& wish);
+Played grant(TestGame& game, const Wish& wish);
 /// Grants every wish, collects the coins and presses the result's Play.
-bool playNap(TestGame& game);
+Played playNap(TestGame& game);
 
 } // namespace support

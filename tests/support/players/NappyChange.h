@@ -1,15 +1,15 @@
 #pragma once
 
-#include "tests/support/TestGame.h"
+#include "tests/support/players/Played.h"
 
 namespace support {
 
 inline constexpr int kNappySteps = 8;
 
 /// Waits for the hint of step 1 to 8 and makes that step's gestures.
-bool playNappyStep(TestGame& game, int step);
+Played playNappyStep(TestGame& game, int step);
 
 /// Plays all eight steps, and waits until the nap is back.
-bool playNappyChange(TestGame& game);
+Played playNappyChange(TestGame& game);
 
 } // namespace support

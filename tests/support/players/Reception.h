@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/support/TestGame.h"
+#include "tests/support/players/Played.h"
 
 // The day's first and last activities, which share their room and their mothers.
 namespace support {
@@ -9,16 +9,16 @@ namespace support {
 std::optional<game::CharaIndex> waitForMother(TestGame& game);
 
 /// Carries every baby from its mother to a chair.
-bool seatBabies(TestGame& game);
+Played seatBabies(TestGame& game);
 /// Seats the babies, collects the coins and presses the result's Play.
-bool playReception(TestGame& game);
+Played playReception(TestGame& game);
 
 /// The picture of a baby that is not in a sling.
 std::optional<Sight> findSeatedBaby(TestGame& game, game::CharaIndex baby);
 /// Carries every baby from its chair to its own mother.
-bool handOverBabies(TestGame& game);
+Played handOverBabies(TestGame& game);
 /// Hands the babies over, collects the coins and claims any gift. Ends when Home and Restart can be pressed.
-bool playGoingHome(TestGame& game);
+Played playGoingHome(TestGame& game);
 
 inline constexpr auto kClaimButton = "Scene07Pulang/ButtonClaim1.png";
 inline constexpr auto kRestartButton = "Scene07Pulang/ButtonRestart1.png";

@@ -34,7 +34,6 @@ constexpr auto kItemPlaces = std::to_array<Vec2>({
 static_assert(kItemPlaces.size() == kShopItems);
 
 constexpr Rect kClip{94.5F, 60, 835, 570};
-constexpr float kSlideSeconds = 0.5F;
 
 constexpr int kClosedTabZ = 1;
 constexpr int kBoxZ = 2;

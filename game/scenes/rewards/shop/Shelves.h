@@ -11,6 +11,9 @@ enum class ShopTab { Rooms, Toys, Equipments };
 /// a finger.
 class Shelves {
 public:
+    /// How long a page takes to slide in.
+    static constexpr float kSlideSeconds = 0.5F;
+
     explicit Shelves(Layer& layer);
 
     /// Lays the tab out from its first page.

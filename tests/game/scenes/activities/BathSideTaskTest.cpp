@@ -55,7 +55,7 @@ TEST_P(EachBathSideTask, IsStampedAndReturnsToTheSameBabyAtItsTowel) {
     ASSERT_TRUE(stepUntilScene("Scene06Mandi"));
     EXPECT_NEAR(now() - stamped, GetParam().closesAfter + 0.2, 0.1);
     EXPECT_TRUE(sees("Chara2Mandi"));
-    EXPECT_TRUE(dryBaby(*this) && collectCoins(*this, 1));
+    EXPECT_TRUE(inTurn([&] { return dryBaby(*this); }, [&] { return collectCoins(*this, 1); }));
 }
 
 TEST_P(EachBathSideTask, SendsAnUnusedToolBackAndStartsTheBathOverOnTheBackKey) {

@@ -119,7 +119,8 @@ TEST_F(Bath, ShampooWaitsForItsTurnAndPoursOnlyOnTheHead) {
 
 TEST_F(Bath, ShowerRunsWhileHeldStaysWhereItIsLeftAndRinsesWhatItsWaterFallsOn) {
     openBath();
-    ASSERT_TRUE(soapBaby(*this) && shampooBaby(*this));
+    ASSERT_TRUE(soapBaby(*this));
+    ASSERT_TRUE(shampooBaby(*this));
     const Vec2 rest = placeOf(kShower);
     down(rest + Vec2{0, 290});
     move(at(900, 760));
@@ -154,7 +155,8 @@ TEST_F(Bath, ShowerRunsWhileHeldStaysWhereItIsLeftAndRinsesWhatItsWaterFallsOn) 
 
 TEST_F(Bath, AShowerLeftAtTheEdgeKeepsItsHeadInReach) {
     openBath();
-    ASSERT_TRUE(soapBaby(*this) && shampooBaby(*this));
+    ASSERT_TRUE(soapBaby(*this));
+    ASSERT_TRUE(shampooBaby(*this));
     drag(placeOf(kShower) + Vec2{0, 290}, {setup.screen.width, 0});
     down({setup.screen.width - 50, 20});
     EXPECT_THAT(loops(), ElementsAre("sfx/air3.ogg"));
@@ -226,7 +228,8 @@ TEST_F(Bath, BackLeadsToTheMenuUntilTheLastCoinIsIn) {
     EXPECT_EQ(engine().audio().playingMusic(), "sfx/theme.ogg");
 
     openAtTheTowel(1);
-    ASSERT_TRUE(dryBaby(*this) && collectCoins(*this, 1));
+    ASSERT_TRUE(dryBaby(*this));
+    ASSERT_TRUE(collectCoins(*this, 1));
     KirwaAds::_isFirstAd = false;
     back();
     EXPECT_TRUE(stepUntilScene("Scene07Pulang"));
@@ -235,7 +238,8 @@ TEST_F(Bath, BackLeadsToTheMenuUntilTheLastCoinIsIn) {
 
 TEST_F(Bath, InTheResultItsFiguresAnswerTapsAndTheBatherDoesNot) {
     openAtTheTowel(1);
-    ASSERT_TRUE(dryBaby(*this) && collectCoins(*this, 1));
+    ASSERT_TRUE(dryBaby(*this));
+    ASSERT_TRUE(collectCoins(*this, 1));
     step(2.7);
     sounds();
     for (const char* figure : {"Chara2Mandi", "CharaGoHome_0", "CharaGoHome_0", "CharaGoHomeMomi"})
@@ -259,7 +263,9 @@ TEST_P(BathAd, TheSoapBoxOrElseTheBannerWhichPushesTheToolsDown) {
     EXPECT_THAT(calls, Contains(HasSubstr(box ? "hideBanner" : "showBanner")));
     EXPECT_THAT(calls, Contains(HasSubstr("openOtherApp(")).Times(box ? 1 : 0));
 
-    ASSERT_TRUE(soapBaby(*this) && shampooBaby(*this) && rinseBaby(*this));
+    ASSERT_TRUE(soapBaby(*this));
+    ASSERT_TRUE(shampooBaby(*this));
+    ASSERT_TRUE(rinseBaby(*this));
     step(1);
     tap(at(235, 580));
     EXPECT_THAT(java->takeCalls(), Not(Contains(HasSubstr("openOtherApp(")))) << "the balloon is in front of the box";

@@ -112,7 +112,8 @@ TEST(GoingHome, CoinsAreTakenGrownAndOneAtATimeAndWakeTheirBills) {
 TEST(GoingHome, LeavingBeforeTheGiftGoesToTheMenuAndDoesNotCountTheDay) {
     TestGame game;
     game.open(Scene07Pulang::scene);
-    ASSERT_TRUE(handOverBabies(game) && collectCoins(game, 2));
+    ASSERT_TRUE(handOverBabies(game));
+    ASSERT_TRUE(collectCoins(game, 2));
     game.back();
     EXPECT_TRUE(game.stepUntilScene("SceneMenu"));
     EXPECT_EQ(game.saved().getInt("COUNT_GIFT", 0), 0);
@@ -121,7 +122,8 @@ TEST(GoingHome, LeavingBeforeTheGiftGoesToTheMenuAndDoesNotCountTheDay) {
 TEST(GoingHome, AWaitingGiftIsSavedAlreadyAndOnlyClaimOrTheBackKeyAct) {
     TestGame game({.language = LanguageId::English});
     game.open(Scene07Pulang::scene);
-    ASSERT_TRUE(handOverBabies(game) && collectCoins(game, 2));
+    ASSERT_TRUE(handOverBabies(game));
+    ASSERT_TRUE(collectCoins(game, 2));
     game.step(3);
     EXPECT_TRUE(game.sees("Yeay!\nYou get a new toy!"));
     EXPECT_EQ(game.saved().getInt("JumlahToyScene2", 0) + game.saved().getInt("JumlahToyScene4", 0), 1);

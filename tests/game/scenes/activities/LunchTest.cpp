@@ -20,13 +20,13 @@ bool standsAt(TestGame& game, const char* picture, float x, float y) {
     return distance(game.placeOf(picture), game.at(x, y)) < 0.1F;
 }
 
-bool playUntilPouring(TestGame& game) {
+Played playUntilPouring(TestGame& game) {
     game.open(Scene03Maksi::scene);
-    return fillBlender(game) && runBlender(game);
+    return inTurn([&] { return fillBlender(game); }, [&] { return runBlender(game); });
 }
 
-bool playUntilFeeding(TestGame& game) {
-    return playUntilPouring(game) && fillBowls(game);
+Played playUntilFeeding(TestGame& game) {
+    return inTurn([&] { return playUntilPouring(game); }, [&] { return fillBowls(game); });
 }
 
 class LunchMeal : public TestWithParam<TestGame::Setup> {};
@@ -233,7 +233,8 @@ TEST_P(LunchOver, LeadsToAFreshNapByPlayOrAsSoonAsTheLastCoinIsInByBack) {
     if (GetParam()) {
         ASSERT_TRUE(playLunch(game));
     } else {
-        ASSERT_TRUE(fillBlender(game) && runBlender(game) && fillBowls(game) && feedBabies(game));
+        ASSERT_TRUE(playUntilFeeding(game));
+        ASSERT_TRUE(feedBabies(game));
         ASSERT_TRUE(collectCoins(game, 2));
         game.back();
     }

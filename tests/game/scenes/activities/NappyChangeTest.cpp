@@ -16,17 +16,19 @@ using namespace testing;
 constexpr auto kFold = "sfx/popokBuka.ogg";
 constexpr auto kMiss = "sfx/bendabalik.ogg";
 
-bool playSteps(TestGame& game, int first, int last) {
+Played playSteps(TestGame& game, int first, int last) {
     for (int step = first; step <= last; ++step)
-        if (!playNappyStep(game, step))
-            return false;
-    return true;
+        if (const Played played = playNappyStep(game, step); !played)
+            return played;
+    return {};
 }
 
 /// Plays up to the start of a step.
-bool openAtStep(TestGame& game, int step) {
+Played openAtStep(TestGame& game, int step) {
     game.open(Scene05GantiPopok::scene);
-    const bool reached = playSteps(game, 1, step - 1) && game.stepUntil([&] { return game.sees("TanganPointer"); });
+    const Played reached =
+        inTurn([&] { return playSteps(game, 1, step - 1); },
+               [&] { return waitFor(game, "the hand of the hint", [&] { return game.sees("TanganPointer"); }); });
     game.sounds();
     return reached;
 }

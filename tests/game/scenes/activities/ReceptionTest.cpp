@@ -76,7 +76,8 @@ TEST(Reception, IsReachedByTheMenusPlayAndLeftByTheBackKeyUntilTheLastCoin) {
     game.step(3);
     game.tapOn("SceneMenu/ButtonPlay");
     ASSERT_TRUE(game.stepUntilScene("Scene01Resepsionis"));
-    ASSERT_TRUE(seatBabies(game) && collectCoins(game, 1));
+    ASSERT_TRUE(seatBabies(game));
+    ASSERT_TRUE(collectCoins(game, 1));
     game.back();
     EXPECT_TRUE(game.stepUntilScene("SceneMenu"));
     EXPECT_EQ(game.savedCoins(), 5);
@@ -94,7 +95,8 @@ TEST(Reception, PlayLeadsToThePlayRoomAfterAnInterstitial) {
 TEST(Reception, TheBackKeyActsAsPlayFromTheLastCoinOn) {
     TestGame game;
     game.open(Scene01Resepsionis::scene);
-    ASSERT_TRUE(seatBabies(game) && collectCoins(game, 2));
+    ASSERT_TRUE(seatBabies(game));
+    ASSERT_TRUE(collectCoins(game, 2));
     ASSERT_FALSE(game.sees("Panel1"));
     game.back();
     EXPECT_TRUE(game.stepUntilScene("Scene02Bermain"));

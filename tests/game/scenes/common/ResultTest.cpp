@@ -119,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DialogFigures, ReactToOneTapAtATimeThoughTheScreenIsFrozen) {
     TestGame game;
     game.open(Scene01Resepsionis::scene);
-    ASSERT_TRUE(seatBabies(game) && collectCoins(game, 2));
+    ASSERT_TRUE(seatBabies(game));
+    ASSERT_TRUE(collectCoins(game, 2));
     game.step(10);
     struct Figure {
         Vec2 place;
