@@ -6,7 +6,9 @@
 namespace game {
 namespace {
 
-constexpr auto kBox = "BoxMessage.png";
+/// The dialogs' own box, with a badge at its top.
+constexpr auto kBox = "BoxDialog.png";
+constexpr auto kBadge = "MessageGlobe.png";
 constexpr Color kDim{0, 0, 0, 150};
 constexpr Color kInk{91, 58, 54};
 
@@ -16,18 +18,20 @@ struct Line {
     Size box;
     float size;
 };
-// The title may have two lines, below the globe at the card's top. Alone, it stands in the middle of the room below the
-// globe. The OK button covers the middle of the card's lower edge.
-constexpr Line kTitle{.place = {0, 12}, .box = {570, 110}, .size = 38};
-constexpr Line kMessage{.place = {0, -72}, .box = {570, 60}, .size = 30};
-constexpr Line kTitleAlone{.place = {0, -24}, .box = {570, 170}, .size = 38};
-constexpr Vec2 kOkButton{0, -196};
+// The title may have two lines, below the badge at the box's top. Alone, it stands in the middle of the room below the
+// badge. The OK button covers the middle of the box's lower edge.
+constexpr Vec2 kBadgePlace{0, 150};
+constexpr Line kTitle{.place = {0, 20}, .box = {700, 120}, .size = 40};
+constexpr Line kMessage{.place = {0, -90}, .box = {700, 70}, .size = 32};
+constexpr Line kTitleAlone{.place = {0, -30}, .box = {700, 200}, .size = 40};
+constexpr Vec2 kOkButton{0, -255};
 
 } // namespace
 
 MessageDialog::MessageDialog(const std::string& message, const std::string& title) : ColorLayer(kDim) {
     const Vec2 middle = size().center();
     addPicture(*this, kBox, middle);
+    addPicture(*this, kBadge, middle + kBadgePlace);
     for (const auto& [text, line] :
          {std::pair{title, message.empty() ? kTitleAlone : kTitle}, std::pair{message, kMessage}})
         if (!text.empty())

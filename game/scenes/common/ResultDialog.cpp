@@ -10,6 +10,7 @@ namespace {
 using enum ActivityDialog;
 
 struct Announcement {
+    const char* stage;
     const char* panel;
     /// Where the baby waits, above the screen.
     Vec2 character;
@@ -17,11 +18,16 @@ struct Announcement {
 };
 
 constexpr std::array kAnnouncements{
-    Announcement{"SceneDialogAktifitas/Panel1_ID.png", {494, 1180}, "sfx/tag_play_time"},
-    Announcement{"SceneDialogAktifitas/Panel2_ID.png", {488, 1195}, "sfx/tag_have_a_lunch"},
-    Announcement{"SceneDialogAktifitas/Panel3_ID.png", {451, 1167}, "sfx/tag_take_a_nap"},
-    Announcement{"SceneDialogAktifitas/Panel4_ID.png", {501, 1182}, "sfx/tag_take_a_bath"},
-    Announcement{"SceneDialogAktifitas/Panel5_ID.png", {373, 1182}, "sfx/tag_go_home"},
+    Announcement{
+        "SceneDialogAktifitas/Stage1.png", "SceneDialogAktifitas/Panel1_ID.png", {494, 1180}, "sfx/tag_play_time"},
+    Announcement{
+        "SceneDialogAktifitas/Stage2.png", "SceneDialogAktifitas/Panel2_ID.png", {488, 1195}, "sfx/tag_have_a_lunch"},
+    Announcement{
+        "SceneDialogAktifitas/Stage3.png", "SceneDialogAktifitas/Panel3_ID.png", {451, 1167}, "sfx/tag_take_a_nap"},
+    Announcement{
+        "SceneDialogAktifitas/Stage4.png", "SceneDialogAktifitas/Panel4_ID.png", {501, 1182}, "sfx/tag_take_a_bath"},
+    Announcement{
+        "SceneDialogAktifitas/Stage5.png", "SceneDialogAktifitas/Panel5_ID.png", {373, 1182}, "sfx/tag_go_home"},
 };
 
 constexpr int kDimZ = 9;
@@ -39,11 +45,13 @@ Action slideIn() {
 
 ResultDialog::ResultDialog(Layer& layer, Menu& buttonMenu, ActivityDialog dialog, std::function<void()> onPlay)
     : layer_(layer), dialog_(dialog), dimLayer(addDimLayer(layer, 0, kDimZ)),
+      stage_(addPicture(layer, announcementOf(dialog).stage, centred({514, 1206}), kDialogZ)),
       resultPanel(addPicture(layer, inLanguage(announcementOf(dialog).panel), centred({514, 981}), kDialogZ)),
       playButton(
           addButton(buttonMenu, "SceneDialogAktifitas/ButtonPlay1.png", centred({512, 872}), std::move(onPlay))) {
     addFigures();
     // Parked, the Play button must not be within reach of a touch that lies past the edge of the screen.
+    stage_->setVisible(false);
     resultPanel->setVisible(false);
     playButton->setVisible(false);
 }
@@ -82,6 +90,7 @@ void ResultDialog::Result() {
     KirwaAudio::playMainTheme();
     KirwaAudio::playEffect("sfx/cringresult");
 
+    stage_->run(sequence(show(), slideIn()));
     resultPanel->run(sequence(show(), slideIn()));
     playButton->run(sequence(show(), slideIn()));
     if (figures_.empty())

@@ -51,6 +51,8 @@ private:
     Layer& layer_;
     ActivityDialog dialog_;
     ColorLayer* dimLayer;
+    /// Behind the panel and the figures, sliding in with them. Both languages' panels share it.
+    Sprite* stage_;
     Sprite* resultPanel;
     Sprite* dialogCharacter = nullptr;
     std::array<Sprite*, 2> resultToys{};

@@ -103,7 +103,9 @@ TEST_P(Dialog, SlidesInAndPlaysItsOwnSounds) {
     EXPECT_LT(distance(game.placeOf("ButtonPlay1"), game.at(512, 172)), 0.1F);
     auto drawn = game.findAll("SceneDialogAktifitas/");
     std::erase_if(drawn, [](const Sight& sight) { return sight.picture.find("ButtonPlay") != std::string::npos; });
-    EXPECT_THAT(drawn.front().picture, HasSubstr("/Panel")) << "the figures stand in front of the panel";
+    ASSERT_GE(drawn.size(), 3U);
+    EXPECT_THAT(drawn[0].picture, HasSubstr("/Stage")) << "the stage stands behind the panel and the figures";
+    EXPECT_THAT(drawn[1].picture, HasSubstr("/Panel")) << "the figures stand in front of the panel";
 }
 
 INSTANTIATE_TEST_SUITE_P(
