@@ -25,11 +25,13 @@ constexpr Line kTitle{.place = {0, 20}, .box = {700, 120}, .size = 40};
 constexpr Line kMessage{.place = {0, -90}, .box = {700, 70}, .size = 32};
 constexpr Line kTitleAlone{.place = {0, -30}, .box = {700, 200}, .size = 40};
 constexpr Vec2 kOkButton{0, -255};
+/// A little below the middle, so that the box stays clear of a web page's header.
+constexpr Vec2 kBelowMiddle{0, -16};
 
 } // namespace
 
 MessageDialog::MessageDialog(const std::string& message, const std::string& title) : ColorLayer(kDim) {
-    const Vec2 middle = size().center();
+    const Vec2 middle = size().center() + kBelowMiddle;
     addPicture(*this, kBox, middle);
     addPicture(*this, kBadge, middle + kBadgePlace);
     for (const auto& [text, line] :
