@@ -101,34 +101,13 @@ void SceneSetting::playOpening() {
     afterOpening();
 }
 
-void SceneSetting::ButtonRateCallback() {
+void SceneSetting::openLink(void (*open)()) {
     playTouchSound();
-    GlobalVar::jniShowRate();
-}
-
-void SceneSetting::ButtonMailCallback() {
-    playTouchSound();
-    GlobalVar::jniShowMail();
-}
-
-void SceneSetting::ButtonMoreCallback() {
-    playTouchSound();
-    GlobalVar::jniShowMore();
-}
-
-void SceneSetting::ButtonFBCallback() {
-    playTouchSound();
-    GlobalVar::jniShowFB();
-}
-
-void SceneSetting::ButtonTwitterCallback() {
-    playTouchSound();
-    GlobalVar::jniShowTwitter();
+    open();
 }
 
 void SceneSetting::ButtonWebCallback() {
-    playTouchSound();
-    GlobalVar::jniShowUrl(settings().webSite);
+    openLink([] { GlobalVar::jniShowUrl(settings().webSite); });
 }
 
 void SceneSetting::ButtonGetStickerCallback() {

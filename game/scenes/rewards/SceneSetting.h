@@ -23,11 +23,13 @@ private:
     void unfreeze() { frozen = false; }
 
     void ButtonHomeCallback() { exits.leave(Exit::Menu); }
-    static void ButtonRateCallback();
-    static void ButtonMailCallback();
-    static void ButtonMoreCallback();
-    static void ButtonFBCallback();
-    static void ButtonTwitterCallback();
+    /// Each link sounds like a button and opens outside the game.
+    static void openLink(void (*open)());
+    static void ButtonRateCallback() { openLink(GlobalVar::jniShowRate); }
+    static void ButtonMailCallback() { openLink(GlobalVar::jniShowMail); }
+    static void ButtonMoreCallback() { openLink(GlobalVar::jniShowMore); }
+    static void ButtonFBCallback() { openLink(GlobalVar::jniShowFB); }
+    static void ButtonTwitterCallback() { openLink(GlobalVar::jniShowTwitter); }
     static void ButtonWebCallback();
     static void ButtonGetStickerCallback();
 
