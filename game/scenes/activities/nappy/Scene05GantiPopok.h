@@ -1,6 +1,9 @@
 #pragma once
 
+#include "game/scenes/activities/nappy/BabyOnMat.h"
+#include "game/scenes/activities/nappy/Nappy.h"
 #include "game/scenes/activities/nappy/NappyHint.h"
+#include "game/scenes/activities/nappy/Supplies.h"
 #include "game/scenes/common/Crying.h"
 #include "game/scenes/common/Exits.h"
 #include "game/scenes/common/TopBar.h"
@@ -8,10 +11,8 @@
 namespace game {
 
 /// The nappy change, a side screen of the nap. The baby who asked for it lies on the mat, and eight drags in a fixed
-/// order take the dirty nappy off and put a clean one on. It pays no coins.
-///
-/// Scene05GantiPopok.cpp has the set-up and the ways out, NappySteps.cpp the steps and touches, and NappyEffects.cpp
-/// what each drag does.
+/// order take the dirty nappy off and put a clean one on. It pays no coins. This class is the script, and a table of
+/// the eight drags says what the finger takes in each step and where; the parts do the moving.
 class Scene05GantiPopok final : public Layer {
 public:
     static std::unique_ptr<Scene> scene();
@@ -20,67 +21,76 @@ public:
 private:
     enum class Exit { Home, Nap };
     enum class Step { OpenTabs = 1, FoldDown, TakeMess, Bin, Powder, CleanNappy, FoldUp, CloseTabs };
-    enum class Side { Left, Right };
+    using Side = Nappy::Side;
+
+    /// Where the piece of a step must go.
+    enum class Target {
+        /// The finger pulls it past a line, and it flips over there.
+        Pull,
+        /// It follows the finger, and is let go over the bin.
+        Bin,
+        /// It follows the finger until it meets a powder patch.
+        PowderPatch,
+    };
+
+    /// One step's drag: what the finger takes, where it must take it, and what its arrival does.
+    struct Drag {
+        /// One piece, or the left and the right tab.
+        std::array<Sprite*, 2> pieces;
+        Target target;
+        /// How far past its middle a piece is pulled, along x or along y.
+        Vec2 pull{};
+        /// The arrival ends the drag.
+        void (Scene05GantiPopok::*arrive)();
+
+        bool isTabs() const { return pieces[1] != nullptr; }
+    };
 
     static CharaIndex baby() { return CustomVar::randomChara[CustomVar::rChara]; }
-
-    void addNappy();
-    void addBaby();
-    void addSupplies();
-    /// Puts the tabs and the front of the open nappy in their places.
-    void layOutOpenNappy(bool shown);
-    void showFace(FrameRef still, const Action& animation);
 
     void playOpening();
     void afterOpening();
     void unfreeze() { frozen = false; }
+    /// Refuses touches for a while, and then enters the next step.
+    void pauseBefore(void (Scene05GantiPopok::*next)(), float seconds);
+
+    // Entering each step, and what the arrival of its piece does.
+    void STATE1();
+    void pullTabOpen();
+    void STATE2();
+    void foldFrontDown();
+    void STATE3();
+    void rollUpNappy();
+    void STATE4();
+    void dropNappyInBin();
+    void STATE5();
+    void powderBaby();
+    void STATE6();
+    void layCleanNappy();
+    void STATE7();
+    void foldFrontUp();
+    void STATE8();
+    void pushTabClosed();
     /// The change is done: the baby laughs, and the nap goes on.
     void Selesai();
-    void ButtonHomeCallback() { exits.leave(Exit::Home); }
-    void onKeyPressed(Key key) override;
 
-    // Entering the steps.
-    void STATE1();
-    void STATE2();
-    void STATE3();
-    void STATE4();
-    void STATE5();
-    void STATE6();
-    void STATE7();
-    void STATE8();
-
+    std::array<Drag, 8> tableOfDrags() const;
+    const Drag& currentDrag() const { return drags[static_cast<int>(state) - 1]; }
     bool onTouchBegan(Vec2 point) override;
     void onTouchMoved(Vec2 point) override;
     void onTouchEnded(Vec2 point) override;
-    /// Takes hold of the step's object, if the point is on it.
+    /// Takes hold of the step's piece, if the point is on it.
     bool grab(Vec2 point);
-    bool grabTab(Vec2 point, const Sprite& left, const Sprite& right);
-    /// The thing that follows the finger in this step, if there is one.
-    Sprite* carried() const;
-    bool meetsPowderPatch(const Sprite& thing) const;
+    Sprite& held() const;
+    bool holdsRightTab() const { return currentDrag().isTabs() && selectedTab == Side::Right; }
+    void arrive();
     void sendBack(Sprite& thing);
 
-    // What each drag does.
-    void pullTabOpen(Vec2 point);
-    void foldFrontDown();
-    void rollUpNappy();
-    void dropNappyInBin();
-    void powderBaby();
-    void layCleanNappy();
-    void foldFrontUp();
-    void pushTabClosed(Vec2 point);
-    /// Shows a tab or the front the other way round, which ends the drag.
-    void fold(Sprite& from, Sprite& to);
-
-    /// The powder that falls from the bottle.
-    void partikel();
-    /// The sound of the nappy landing in the bin.
-    static void situnya_masuk_sampah();
-    /// Closes the bin.
-    void TempatSampahGantiFrame() { bin->setFrame(binClosed); }
+    void ButtonHomeCallback() { exits.leave(Exit::Home); }
+    void onKeyPressed(Key key) override;
 
     bool frozen = false;
-    /// The finger holds the object of this step.
+    /// The finger holds the piece of this step.
     bool dragging = false;
     /// What was carried has arrived, so lifting the finger sends nothing back.
     bool itemPlaced = false;
@@ -89,30 +99,21 @@ private:
     Step state = Step::OpenTabs;
     Side selectedTab = Side::Left;
     int tabsDone = 0;
-    /// Where the carried thing was picked up.
+    /// Where the carried piece was picked up.
     Vec2 grabStart;
 
-    const FrameRef binClosed;
-    const FrameRef binOpen;
+    // In the order in which they add their pictures. Among pictures of the same depth that is the drawing order, so the
+    // counter stands behind the baby; the hint and the buttons stand in front by their depth.
     Sprite* background;
-    Sprite* openLeftTab = nullptr;
-    Sprite* openRightTab = nullptr;
-    Sprite* openFront = nullptr;
-    Sprite* closedLeftTab = nullptr;
-    Sprite* closedRightTab = nullptr;
-    Sprite* closedFront = nullptr;
-    std::array<Sprite*, 3> powderPatch{};
-    Sprite* babyHead = nullptr;
-    Sprite* mess = nullptr;
-    Sprite* dirtyNappy = nullptr;
-    Sprite* bin = nullptr;
-    Sprite* cleanNappy = nullptr;
-    Sprite* powder = nullptr;
-
     NappyHint hint{*this};
     Crying crying{*this};
     /// Where the banner brings the counter down over the powder, the powder, which a child takes, stays in front.
     TopBar topBar{*this, [this] { ButtonHomeCallback(); }, {.menu = 20, .counter = 1}};
+    BabyOnMat babyOnMat{*this};
+    Nappy nappy{*this};
+    Supplies supplies{*this};
+    /// One a step, in order.
+    const std::array<Drag, 8> drags = tableOfDrags();
 };
 
 } // namespace game
