@@ -25,6 +25,7 @@ private:
     void playOpening();
     void afterOpening();
     void startSulkTimers();
+    // The ticks of the sulk timers, one for each baby.
     void scheduleChara0() { babies.sulk(0); }
     void scheduleChara1() { babies.sulk(1); }
     void scheduleChara2() { babies.sulk(2); }
