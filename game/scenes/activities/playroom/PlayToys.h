@@ -13,7 +13,7 @@ namespace game {
 using ToySlot = int;
 
 /// The toys of the play room: which are there, how they lie in the world, how they are dragged and how they play.
-/// Which baby holds which toy is the screen's business.
+/// Which baby holds which toy is the babies' business.
 class PlayToys {
 public:
     static constexpr int toyCount = 18;
