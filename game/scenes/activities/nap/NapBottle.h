@@ -9,9 +9,10 @@ namespace game {
 /// bottle let go anywhere else flies back.
 class NapBottle {
 public:
+    /// The dragged bottle stands in front of the cradles and the toys, level with its panel.
     explicit NapBottle(Layer& layer) : bottle_(layer, 5) {}
 
-    /// The panel and the button, which make way for the banner, and under whose box no toy starts.
+    /// The panel and the button make way for the banner, and no toy starts under the panel.
     Node* panel() const { return bottle_.bottlePanel; }
     Node* button() const { return bottle_.bottleButton; }
 
