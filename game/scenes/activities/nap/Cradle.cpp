@@ -86,6 +86,7 @@ void Cradle::sudahTidur(Node& sign) {
 }
 
 void Cradle::ask(NapRequest request) {
+    KirwaAudio::playEffect("sfx/balonKata");
     arrowIcon->setVisible(request == NapRequest::Rock);
     balloon->setVisible(request != NapRequest::Rock);
     bottleIcon->setVisible(NapRequests::isMilk(request));

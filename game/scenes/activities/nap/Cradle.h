@@ -12,7 +12,7 @@ public:
 
     /// Starts the sleep sign, out of step with those of the other cradles.
     void animEffectTidur();
-    /// Wakes the baby, crying, and shows the request.
+    /// Wakes the baby, crying, and shows the request in a balloon that pops up.
     void ask(NapRequest request);
     void hideRequest();
     /// Drinks the bottle up, and then calls `onEmpty`.

@@ -1,17 +1,26 @@
 #include "game/scenes/activities/nap/Scene04Tidur.h"
 
 #include "engine/base/Log.h"
-#include "game/ads/NativeAds.h"
-#include "game/core/VisibleRect.h"
 #include "game/scenes/activities/bath/Scene06Mandi.h"
 #include "game/scenes/activities/nap/NapRequests.h"
 #include "game/scenes/activities/nappy/Scene05GantiPopok.h"
-#include "game/scenes/common/AdPieces.h"
 #include "game/scenes/common/Leaving.h"
 #include "game/scenes/common/Screen.h"
 #include "game/scenes/shell/menu/SceneMenu.h"
 
+#include <utility>
+
 namespace game {
+namespace {
+
+constexpr int kSwingsToSleep = 6;
+constexpr float kSecondsBetweenRequests = 2.5F;
+
+CharaIndex askingBaby() {
+    return CustomVar::randomChara[CustomVar::rChara];
+}
+
+} // namespace
 
 std::unique_ptr<Scene> Scene04Tidur::scene() {
     return makeScene<Scene04Tidur>("Scene04Tidur");
@@ -27,59 +36,26 @@ Scene04Tidur::Scene04Tidur()
              .closing = closeActivity,
              // The next nap screen goes on from this one, unless lunch or the nappy change starts it afresh.
              .stopped = [] { CustomVar::openScene = false; }}),
-      pay(*this, topBar.counter, {.places = {{299, 175}, {728, 175}, {299, 499}, {728, 499}}},
-          [this](bool last) { onCoinArrived(last); }) {
-    CustomVar::loadBabyCount();
-    CustomVar::loadPurchases();
-    toys.initPhysics();
-    addRoom();
-    addTruck();
-    topBar.applyBannerRule({truck}, {bottle.bottlePanel, bottle.bottleButton});
+      background(addPicture(*this, "Scene04Tidur/BGTidur.png", centred(kMiddle))) {
+    topBar.applyBannerRule({truck.placement()}, {bottle.panel(), bottle.button()});
     listenToInput(*this);
     playOpening();
-    toys.addNewSpriteAtPosition(bottle.bottlePanel->boundingBox());
-}
-
-void Scene04Tidur::addRoom() {
-    addPicture(*this, "Scene04Tidur/BGTidur.png", centred(kMiddle));
-    for (CharaSlot slot = 0; slot < CustomVar::jumlahChara; ++slot)
-        cradles.emplace_back(*this, slot);
-}
-
-// The truck drives from one edge of the screen to the other and starts again, always whole, so that its text can be
-// read and tapped on the narrowest screen too.
-void Scene04Tidur::addTruck() {
-    constexpr float kHeight = 300;
-    constexpr float kMargin = 8;
-    truck = addTruckAd(*this, {0, kHeight}, NativeAds::getTitle() + "\n", 10);
-    truck->setAnchor({0.5F, 0});
-    const float halfWidth = truck->size().width / 2 + kMargin;
-    const Vec2 start{VisibleRect::right().x - halfWidth, kHeight};
-    truck->setPosition(start);
-    if (!CustomVar::_isIndonesia)
-        return;
-    truck->run(forever(sequence(scaleTo(0.25F, 1, 0.98F), scaleTo(0.25F, 1))));
-    truck->run(forever(sequence(moveTo(12, {VisibleRect::left().x + halfWidth, kHeight}), place(start))));
+    // The toys' bodies are made once the opening has started.
+    toys.addNewSpriteAtPosition(bottle.panel()->boundingBox());
 }
 
 void Scene04Tidur::playOpening() {
     KirwaAudio::playGameTheme(1);
     frozen = true;
-    KirwaAudio::playEffectLoop("sfx/chara_bobok");
-    for (Cradle& cradle : cradles)
-        cradle.animEffectTidur();
+    Cradles::snore();
+    cradles.animEffectTidur();
     if (CustomVar::openScene) {
         topBar.popIn(0.5F);
         GenerateRandomChara();
     } else if (CustomVar::habisdariPopok) {
-        askingCradle().doze();
+        cradles.asking().doze();
     }
     afterOpening();
-}
-
-void Scene04Tidur::GenerateRandomChara() {
-    NapRequests::startOver();
-    after(*this, 0.5F, [this] { GenerateRandomRequest(); });
 }
 
 void Scene04Tidur::afterOpening() {
@@ -88,6 +64,83 @@ void Scene04Tidur::afterOpening() {
     if (!CustomVar::openScene)
         animateTidur();
 }
+
+void Scene04Tidur::GenerateRandomChara() {
+    NapRequests::startOver();
+    after(*this, 0.5F, [this] { GenerateRandomRequest(); });
+}
+
+// A baby wakes
+
+void Scene04Tidur::GenerateRandomRequest() {
+    frozen = false;
+    log::debug("sini 1");
+    requestActive = NapRequests::draw([this](CharaSlot slot) { return cradles.isSwinging(slot); });
+    log::debug("sini3");
+    if (!requestActive)
+        return;
+    requestShowing = true;
+    // The snoring stops.
+    KirwaAudio::stopAllEffects();
+    crying.start(askingBaby());
+    log::debug("sini4");
+    cradles.asking().ask(CustomVar::hasilRandom);
+}
+
+// It gets what it wants
+
+void Scene04Tidur::countSwing() {
+    if (napFinished || !requestActive || CustomVar::hasilRandom != NapRequest::Rock)
+        return;
+    if (++swingCount >= kSwingsToSleep && requestShowing)
+        animateTidur();
+}
+
+void Scene04Tidur::stop() {
+    cradles.settle();
+    frozen = true;
+    after(*this, 0.3F, [this] {
+        if (requestShowing)
+            animateTidur();
+    });
+}
+
+void Scene04Tidur::dropBottle() {
+    Cradle& cradle = cradles.asking();
+    if (requestShowing && NapRequests::isMilk(CustomVar::hasilRandom) && bottle.reaches(cradle)) {
+        stopCrying();
+        bottle.give();
+        cradle.drink([this] { animateTidur(); });
+        return;
+    }
+    frozen = true;
+    bottle.flyBack(call([this] { unfreeze(); }));
+}
+
+// It sleeps on
+
+void Scene04Tidur::animateTidur() {
+    swingCount = 0;
+    frozen = true;
+    stopCrying();
+    Cradles::snore();
+    // After a nappy change the opening has seen to this.
+    if (!std::exchange(CustomVar::habisdariPopok, false))
+        cradles.asking().fallAsleep();
+    cradles.asking().hideRequest();
+    NapRequests::meet();
+    if (NapRequests::allMet())
+        Selesai();
+    else
+        after(*this, kSecondsBetweenRequests, [this] { GenerateRandomRequest(); });
+}
+
+void Scene04Tidur::stopCrying() {
+    requestShowing = false;
+    crying.stop();
+}
+
+// Everybody is done
 
 void Scene04Tidur::Selesai() {
     napFinished = true;
@@ -101,6 +154,55 @@ void Scene04Tidur::onCoinArrived(bool last) {
     log::debug("masuk sini");
     frozen = true;
     result.openAfter(1, [] { log::debug("masuk func result"); });
+}
+
+// Touches
+
+void Scene04Tidur::update(float /*seconds*/) {
+    toys.step(cradles.frontTop());
+}
+
+bool Scene04Tidur::onTouchBegan(Vec2 point) {
+    truck.touch(point);
+    if (frozen)
+        return false;
+    toys.pickUpAt(point);
+    // A finger carries one thing. A bottle that came out under a toy would be left hanging.
+    if (!toys.toyDragging())
+        bottle.grabAt(point);
+    for (CharaSlot slot = 0; slot < cradles.count(); ++slot)
+        if (touchSlot(slot, point))
+            break;
+    return true;
+}
+
+bool Scene04Tidur::touchSlot(CharaSlot slot, Vec2 point) {
+    if (cradles[slot].asksForNappyAt(point) && !toys.toyDragging()) {
+        exits.leave(Exit::NappyChange);
+        return true;
+    }
+    if (!bottle.held() && !napFinished && cradles.armAt(slot, point))
+        return true;
+    return pay.collect(slot, point);
+}
+
+void Scene04Tidur::onTouchMoved(Vec2 point) {
+    if (toys.toyDragging())
+        toys.dragTo(point);
+    else if (bottle.held())
+        bottle.carry(point);
+    else
+        cradles.moveFinger(point);
+}
+
+void Scene04Tidur::onTouchEnded(Vec2 point) {
+    if (toys.toyDragging())
+        toys.dropAt(point);
+    else if (bottle.held())
+        dropBottle();
+    cradles.letGo();
+    if (!requestActive)
+        GenerateRandomRequest();
 }
 
 void Scene04Tidur::onKeyPressed(Key key) {
