@@ -44,10 +44,6 @@ constexpr std::array kMembers{
 
 } // namespace
 
-std::unique_ptr<Scene> SceneMember::scene() {
-    return makeScene<SceneMember>("SceneMember");
-}
-
 SceneMember::SceneMember()
     : exits(*this, frozen, {.ways = {{Exit::Menu, {SceneMenu::scene}}}, .closing = NativeAds::removeAds}) {
     GlobalVar::language = CustomVar::getBahasa();

@@ -10,7 +10,7 @@ namespace game {
 /// The member gallery: the four babies with their names and likes. A tap on one sets off a burst of stars.
 class SceneMember final : public Layer {
 public:
-    static std::unique_ptr<Scene> scene();
+    static std::unique_ptr<Scene> scene() { return makeScene<SceneMember>("SceneMember"); }
     SceneMember();
 
 private:

@@ -6,10 +6,6 @@
 
 namespace game {
 
-std::unique_ptr<Scene> SceneMore::scene() {
-    return makeScene<SceneMore>("SceneMore", kNoTag);
-}
-
 SceneMore::SceneMore()
     : pageUrl(settings().brandServer + "/brand/tobrikandfriends" + (WebFrame::isEnglish() ? "?lang=en" : "")),
       frame_(*this, pageUrl,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/scenes/common/Screen.h"
 #include "game/scenes/rewards/WebFrame.h"
 
 namespace game {
@@ -7,7 +8,7 @@ namespace game {
 /// The maker's brand page. Every link on it opens outside the game.
 class SceneMore final : public Layer {
 public:
-    static std::unique_ptr<Scene> scene();
+    static std::unique_ptr<Scene> scene() { return makeScene<SceneMore>("SceneMore", kNoTag); }
     SceneMore();
 
 private:

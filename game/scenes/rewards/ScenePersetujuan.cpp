@@ -57,10 +57,6 @@ void backOrLeaveFor(SceneMaker menu) {
 
 } // namespace
 
-std::unique_ptr<Scene> ScenePersetujuan::scene() {
-    return makeScene<ScenePersetujuan>("ScenePersetujuan");
-}
-
 ScenePersetujuan::ScenePersetujuan()
     : exits(*this, frozen,
             {.ways = {{Exit::Menu, {SceneMenu::scene, backOrLeaveFor}}, {Exit::Settings, {SceneSetting::scene}}},

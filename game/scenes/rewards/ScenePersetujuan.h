@@ -10,7 +10,7 @@ namespace game {
 /// pictures in that order, which a child who cannot read will not do. Every visit has new questions.
 class ScenePersetujuan final : public Layer {
 public:
-    static std::unique_ptr<Scene> scene();
+    static std::unique_ptr<Scene> scene() { return makeScene<ScenePersetujuan>("ScenePersetujuan"); }
     ScenePersetujuan();
 
 private:

@@ -30,10 +30,6 @@ Vec2 homePlace() {
 
 } // namespace
 
-std::unique_ptr<Scene> SceneSetting::scene() {
-    return makeScene<SceneSetting>("SceneSetting");
-}
-
 SceneSetting::SceneSetting()
     : exits(*this, frozen, {.ways = {{Exit::Menu, {SceneMenu::scene}}}, .onlyOwnActions = true}) {
     GlobalVar::language = CustomVar::getBahasa();

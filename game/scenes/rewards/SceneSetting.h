@@ -8,7 +8,7 @@ namespace game {
 /// outside the game, and the screen stays.
 class SceneSetting final : public Layer {
 public:
-    static std::unique_ptr<Scene> scene();
+    static std::unique_ptr<Scene> scene() { return makeScene<SceneSetting>("SceneSetting"); }
     SceneSetting();
 
 private:

@@ -7,10 +7,6 @@
 
 namespace game {
 
-std::unique_ptr<Scene> SceneTokoKirwa::scene() {
-    return makeScene<SceneTokoKirwa>("SceneTokoKirwa", kNoTag);
-}
-
 SceneTokoKirwa::SceneTokoKirwa()
     : pageUrl(settings().webStoreServer + "/" + GlobalVar::jniGetPackageName() + "/android"),
       frame_(*this, pageUrl,

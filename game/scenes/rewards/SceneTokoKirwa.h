@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/scenes/common/Screen.h"
 #include "game/scenes/rewards/WebFrame.h"
 
 namespace game {
@@ -7,7 +8,7 @@ namespace game {
 /// The maker's web store (toko: shop). Its own pages stay inside the view, and any other opens outside the game.
 class SceneTokoKirwa final : public Layer {
 public:
-    static std::unique_ptr<Scene> scene();
+    static std::unique_ptr<Scene> scene() { return makeScene<SceneTokoKirwa>("SceneTokoKirwa", kNoTag); }
     SceneTokoKirwa();
 
 private:

@@ -12,10 +12,6 @@ constexpr Vec2 kTitleAboveScreen{512, 1139};
 
 } // namespace
 
-std::unique_ptr<Scene> SceneExit::scene() {
-    return makeScene<SceneExit>("SceneExit");
-}
-
 SceneExit::SceneExit()
     : exits(*this, frozen, {.ways = {{Exit::Menu, {SceneMenu::scene}}}, .onlyOwnActions = true}),
       buttonMenu(add(std::make_unique<Menu>(), 4)) {

@@ -7,7 +7,7 @@ namespace game {
 /// Asks whether the player wants to leave the game. Yes ends it; No and the back key return to the main menu.
 class SceneExit final : public Layer {
 public:
-    static std::unique_ptr<Scene> scene();
+    static std::unique_ptr<Scene> scene() { return makeScene<SceneExit>("SceneExit"); }
     SceneExit();
 
 private:

@@ -22,10 +22,6 @@ std::string packName(std::size_t pack) {
 
 } // namespace
 
-std::unique_ptr<Scene> SceneLoading::scene() {
-    return makeScene<SceneLoading>("SceneLoading");
-}
-
 void SceneLoading::prepare() {
     KirwaRes::prepareTexturePack(kAtlas);
     for (std::size_t pack = 0; pack < kPercentAfterPack.size(); ++pack)

@@ -9,7 +9,7 @@ namespace game {
 /// change of language. It ignores touches and the back key.
 class SceneLoading final : public Layer {
 public:
-    static std::unique_ptr<Scene> scene();
+    static std::unique_ptr<Scene> scene() { return makeScene<SceneLoading>("SceneLoading"); }
     /// For the screen before: starts decoding all that this one loads, so that its bar moves without a hitch.
     static void prepare();
     SceneLoading();

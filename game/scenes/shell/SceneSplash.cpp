@@ -41,10 +41,6 @@ Action bounceIn(Vec2 offset) {
 
 } // namespace
 
-std::unique_ptr<Scene> SceneSplash::scene() {
-    return makeScene<SceneSplash>("SceneSplash");
-}
-
 SceneSplash::SceneSplash() {
     KirwaAds::hideBanner();
     sendUsageReports();

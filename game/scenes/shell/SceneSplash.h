@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/Prelude.h"
+#include "game/scenes/common/Screen.h"
 
 namespace game {
 
@@ -8,7 +9,7 @@ namespace game {
 /// Nothing that the player does changes its course.
 class SceneSplash final : public Layer {
 public:
-    static std::unique_ptr<Scene> scene();
+    static std::unique_ptr<Scene> scene() { return makeScene<SceneSplash>("SceneSplash"); }
     SceneSplash();
 
     /// Another way to end the splash: a bar that fills at once.

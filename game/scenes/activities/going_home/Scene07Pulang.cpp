@@ -24,10 +24,6 @@ CoinCollection::Values coinsOnTheBills() {
 
 } // namespace
 
-std::unique_ptr<Scene> Scene07Pulang::scene() {
-    return makeScene<Scene07Pulang>("Scene07Pulang");
-}
-
 Scene07Pulang::Scene07Pulang()
     : exits(*this, frozen,
             {.ways = {{Exit::Home, {SceneMenu::scene, leaveWithMainTheme}},

@@ -12,7 +12,7 @@ namespace game {
 /// her own baby. Coins pop up on the bills, now and then there is a gift, and the day is cheered.
 class Scene07Pulang final : public Layer {
 public:
-    static std::unique_ptr<Scene> scene();
+    static std::unique_ptr<Scene> scene() { return makeScene<Scene07Pulang>("Scene07Pulang"); }
     Scene07Pulang();
 
 private:

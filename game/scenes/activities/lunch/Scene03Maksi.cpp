@@ -9,10 +9,6 @@
 
 namespace game {
 
-std::unique_ptr<Scene> Scene03Maksi::scene() {
-    return makeScene<Scene03Maksi>("Scene03Maksi");
-}
-
 Scene03Maksi::Scene03Maksi()
     : exits(*this, frozen,
             {.ways = {{Exit::Home, {SceneMenu::scene, leaveWithMainTheme}},

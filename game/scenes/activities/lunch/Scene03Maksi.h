@@ -14,7 +14,7 @@ namespace game {
 /// porridge into the bowls and feeds each baby three spoonfuls. This class is the script; its parts do the moving.
 class Scene03Maksi final : public Layer {
 public:
-    static std::unique_ptr<Scene> scene();
+    static std::unique_ptr<Scene> scene() { return makeScene<Scene03Maksi>("Scene03Maksi"); }
     Scene03Maksi();
 
 private:

@@ -22,10 +22,6 @@ CharaIndex askingBaby() {
 
 } // namespace
 
-std::unique_ptr<Scene> Scene04Tidur::scene() {
-    return makeScene<Scene04Tidur>("Scene04Tidur");
-}
-
 Scene04Tidur::Scene04Tidur()
     : exits(*this, frozen,
             {.ways = {{Exit::Home, {SceneMenu::scene, leaveWithMainTheme}},

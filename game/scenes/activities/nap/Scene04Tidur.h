@@ -16,7 +16,7 @@ namespace game {
 /// This class is the script; its parts do the moving.
 class Scene04Tidur final : public Layer {
 public:
-    static std::unique_ptr<Scene> scene();
+    static std::unique_ptr<Scene> scene() { return makeScene<Scene04Tidur>("Scene04Tidur"); }
     Scene04Tidur();
 
     /// Settles the rocked cradle and sends the baby to sleep, whatever the count of swings. No touch leads here.

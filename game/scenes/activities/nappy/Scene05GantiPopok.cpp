@@ -17,10 +17,6 @@ bool isPulledPast(Vec2 middle, Vec2 pull, Vec2 point) {
 
 } // namespace
 
-std::unique_ptr<Scene> Scene05GantiPopok::scene() {
-    return makeScene<Scene05GantiPopok>("Scene05GantiPopok");
-}
-
 Scene05GantiPopok::Scene05GantiPopok()
     : exits(*this, frozen,
             {.ways = {{Exit::Home, {SceneMenu::scene, leaveWithMainTheme}}, {Exit::Nap, {Scene04Tidur::scene}}},

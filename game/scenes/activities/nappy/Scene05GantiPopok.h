@@ -15,7 +15,7 @@ namespace game {
 /// the eight drags says what the finger takes in each step and where; the parts do the moving.
 class Scene05GantiPopok final : public Layer {
 public:
-    static std::unique_ptr<Scene> scene();
+    static std::unique_ptr<Scene> scene() { return makeScene<Scene05GantiPopok>("Scene05GantiPopok"); }
     Scene05GantiPopok();
 
 private:

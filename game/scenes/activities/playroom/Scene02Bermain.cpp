@@ -9,10 +9,6 @@
 
 namespace game {
 
-std::unique_ptr<Scene> Scene02Bermain::scene() {
-    return makeScene<Scene02Bermain>("Scene02Bermain");
-}
-
 Scene02Bermain::Scene02Bermain()
     : exits(*this, frozen,
             {.ways = {{Exit::Home, {SceneMenu::scene, leaveWithMainTheme}},

@@ -16,7 +16,7 @@ namespace game {
 /// This class is the script; its parts do the moving.
 class Scene02Bermain final : public Layer {
 public:
-    static std::unique_ptr<Scene> scene();
+    static std::unique_ptr<Scene> scene() { return makeScene<Scene02Bermain>("Scene02Bermain"); }
     Scene02Bermain();
 
 private:

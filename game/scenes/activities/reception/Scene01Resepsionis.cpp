@@ -30,10 +30,6 @@ CoinCollection::Values coinsOnTheTrays() {
 
 } // namespace
 
-std::unique_ptr<Scene> Scene01Resepsionis::scene() {
-    return makeScene<Scene01Resepsionis>("Scene01Resepsionis");
-}
-
 Scene01Resepsionis::Scene01Resepsionis()
     : exits(*this, frozen,
             {.ways = {{Exit::Home, {SceneMenu::scene, leaveWithMainTheme}},

@@ -11,7 +11,7 @@ namespace game {
 /// free chair. It also draws the day's line-up, which every later activity goes by.
 class Scene01Resepsionis final : public Layer {
 public:
-    static std::unique_ptr<Scene> scene();
+    static std::unique_ptr<Scene> scene() { return makeScene<Scene01Resepsionis>("Scene01Resepsionis"); }
     Scene01Resepsionis();
 
 private:

@@ -8,10 +8,6 @@
 
 namespace game {
 
-std::unique_ptr<Scene> SceneStore::scene() {
-    return makeScene<SceneStore>("SceneStore");
-}
-
 SceneStore::SceneStore()
     : exits(*this, frozen,
             {.ways = {{Exit::Menu, {SceneMenu::scene}}},

@@ -10,7 +10,7 @@ namespace game {
 /// progress. `Shelves` shows the goods, `PurchaseDialog` asks, and PurchaseRules.h decides.
 class SceneStore final : public Layer {
 public:
-    static std::unique_ptr<Scene> scene();
+    static std::unique_ptr<Scene> scene() { return makeScene<SceneStore>("SceneStore"); }
     SceneStore();
 
 private:

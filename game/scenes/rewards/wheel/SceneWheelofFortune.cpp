@@ -14,10 +14,6 @@ constexpr float kVerdictAfter = 1;
 
 } // namespace
 
-std::unique_ptr<Scene> SceneWheelofFortune::scene() {
-    return makeScene<SceneWheelofFortune>("SceneWheelofFortune");
-}
-
 SceneWheelofFortune::SceneWheelofFortune()
     : exits(*this, frozen,
             {.ways = {{Exit::Menu, {SceneMenu::scene}}}, .onlyOwnActions = true, .stopped = playTouchSound}) {

@@ -11,7 +11,7 @@ namespace game {
 /// player who leaves before that is offered it again.
 class SceneWheelofFortune final : public Layer {
 public:
-    static std::unique_ptr<Scene> scene();
+    static std::unique_ptr<Scene> scene() { return makeScene<SceneWheelofFortune>("SceneWheelofFortune"); }
     SceneWheelofFortune();
 
 private:

@@ -45,10 +45,6 @@ std::unique_ptr<Button> makeStillButton(const std::string& picture) {
 
 } // namespace
 
-std::unique_ptr<Scene> SceneMenu::scene() {
-    return makeScene<SceneMenu>("SceneMenu");
-}
-
 SceneMenu::SceneMenu()
     : exits(*this, frozen,
             {.ways = {{Exit::Members, {SceneMember::scene}},

@@ -13,7 +13,7 @@ namespace game {
 /// and switches the language and the music. The music goes on into the next screen.
 class SceneMenu final : public Layer {
 public:
-    static std::unique_ptr<Scene> scene();
+    static std::unique_ptr<Scene> scene() { return makeScene<SceneMenu>("SceneMenu"); }
     SceneMenu();
 
 private:
