@@ -6,7 +6,7 @@
 
 namespace game {
 
-/// The shower on its hook. Water runs while it is held: it rinses the foam a little at each move, wets the skin, and
+/// The shower in its holder. Water runs while it is held: it rinses the foam a little at each move, wets the skin, and
 /// lets soap bubbles rise from the foam it is rinsing. It stays where it is let go.
 class Shower {
 public:

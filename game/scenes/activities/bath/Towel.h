@@ -6,8 +6,8 @@
 
 namespace game {
 
-/// The towel on its rail. Unfolded in the hand, it dries the wet spots a stroke at a time. Once it has touched one it
-/// stays on the baby where it is let go; before that it goes back to the rail.
+/// The towel in its holder. Unfolded in the hand, it dries the wet spots a stroke at a time. Once it has touched one it
+/// stays on the baby where it is let go; before that it goes back to its holder.
 class Towel {
 public:
     Towel(Layer& layer, BathBaby& bather);
