@@ -99,8 +99,10 @@ std::optional<Action> BathBaby::getAnimasiCharaMandi(CharaIndex baby) {
     return frames ? std::optional(frames->animation({1, 2, 3, 4, 3, 2}, 0.2F)) : std::nullopt;
 }
 
-void BathBaby::addBaby() {
-    baby = addPicture(layer_, getSpriteFrameCharaMandi(chara_), centred({502, 322}));
+BathBaby::BathBaby(Layer& layer) : layer_(layer) {
+    const int tub = CustomVar::itemInUse(kBathtubs).value_or(0);
+    addPicture(layer, fmt::format("Scene06Mandi/MandiBakMandi{}.png", tub + 1), centred({512, 338}));
+    baby = addPicture(layer, getSpriteFrameCharaMandi(chara_), centred({502, 322}));
     if (const auto paddling = getAnimasiCharaMandi(chara_))
         baby->run(forever(*paddling));
 }
@@ -150,6 +152,15 @@ void BathBaby::makeFoamBreathe() {
 
 void BathBaby::stillFoam(int index) {
     foam[index]->stopAction(kBreathing);
+}
+
+void BathBaby::reopenFoam() {
+    for (Sprite* spot : foam)
+        spot->setTag(kSpotOpen);
+}
+
+bool BathBaby::isAt(Vec2 point) const {
+    return isTouched(*baby, point);
 }
 
 } // namespace game

@@ -5,21 +5,24 @@
 namespace game {
 
 /// The baby in the tub, with the foam and the wet spots that lie on it. It paddles all the time, and hops when it
-/// laughs.
+/// laughs. The tub and the baby are added when it is made; the foam and the wet spots, which lie over the tools,
+/// later.
 class BathBaby {
 public:
     /// The first foams are soap on the body. The last two are shampoo on the head.
     static constexpr int kSoapFoams = 17;
     static constexpr int kFoams = 19;
     static constexpr int kWetSpots = 7;
+    /// The soap and the towel are heard once they reach it.
+    static constexpr Rect rubArea{512, 290, 450, 450};
 
     /// The baby in its swimsuit. One that does not exist has no frame and no animation.
     static FrameRef getSpriteFrameCharaMandi(CharaIndex baby);
     static std::optional<Action> getAnimasiCharaMandi(CharaIndex baby);
 
-    explicit BathBaby(Layer& layer) : layer_(layer) {}
+    /// The tub is the one in use from the shop.
+    explicit BathBaby(Layer& layer);
 
-    void addBaby();
     /// Lays out the wet spots and the foam ("busa") for this baby, all unseen unless it is `wet` ("basah").
     void posisiBusaBasah(bool wet);
 
@@ -29,8 +32,10 @@ public:
     void makeFoamBreathe();
     /// Ends that for one foam.
     void stillFoam(int index);
+    /// Opens all the foam again, once it is soaped, for the water.
+    void reopenFoam();
+    bool isAt(Vec2 point) const;
 
-    Sprite* baby = nullptr;
     std::array<Sprite*, kFoams> foam{};
     std::array<float, kFoams> foamBaseScale{};
     std::array<Sprite*, kWetSpots> wetSpot{};
@@ -40,6 +45,7 @@ private:
     void bCharaFinish() { charaIdle = true; }
 
     Layer& layer_;
+    Sprite* baby = nullptr;
     const CharaIndex chara_ = CustomVar::randomChara.at(CustomVar::idxCharaMandi);
     bool charaIdle = true;
 };

@@ -1,21 +1,27 @@
 #include "game/scenes/activities/bath/Scene06Mandi.h"
 
-#include "game/ads/NativeAds.h"
 #include "game/scenes/activities/bath/Scene06Mandi_GosokGigi.h"
 #include "game/scenes/activities/bath/Scene06Mandi_Korek.h"
 #include "game/scenes/activities/bath/Scene06mandi_PotongKuku.h"
 #include "game/scenes/activities/going_home/Scene07Pulang.h"
-#include "game/scenes/common/AdPieces.h"
 #include "game/scenes/common/Leaving.h"
 #include "game/scenes/common/Screen.h"
+#include "game/scenes/common/Turns.h"
 #include "game/scenes/shell/menu/SceneMenu.h"
-
-#include <fmt/core.h>
 
 #include <utility>
 
 namespace game {
 namespace {
+
+/// Reads the day before the parts that show it are made: the babies left, and the tub in use.
+Sprite* loadAndAddBackground(Layer& layer) {
+    CustomVar::loadBabyCount();
+    CustomVar::loadPurchases();
+    if (CustomVar::idxCharaMandi == 0)
+        CustomVar::jumlahCharaMandi = CustomVar::jumlahChara;
+    return addPicture(layer, "Scene06Mandi/MandiBG.png", centred(kMiddle));
+}
 
 /// The bath screen comes again, for the next baby of the day.
 void takeNextBaby() {
@@ -39,84 +45,25 @@ Scene06Mandi::Scene06Mandi()
                       {Exit::NextBaby, {scene, leaveByFade, takeNextBaby}}},
              .back = Exit::Home,
              .play = Exit::GoingHome,
-             .closing = closeActivity}) {
-    CustomVar::loadBabyCount();
-    CustomVar::loadPurchases();
-    if (CustomVar::idxCharaMandi == 0)
-        CustomVar::jumlahCharaMandi = CustomVar::jumlahChara;
-
-    addRoom();
-    bather.addBaby();
-    addTowel();
-    addBalloon();
-    addWashingTools();
+             .closing = closeActivity}),
+      background(loadAndAddBackground(*this)),
+      toolPanel(addPicture(*this, "Scene06Mandi/MandiPanelShampoSabun.png", leftAnchored({62, 215}))) {
     bather.posisiBusaBasah(CustomVar::habisReqMandi);
-    hintHand = addPicture(*this, "TanganPointer.png", {});
-    hintHand->setVisible(false);
-    addNativeAd();
+    babyButton.addHand(*this);
     applyBannerRule();
     listenToInput(*this);
     playOpening();
 }
 
-void Scene06Mandi::addRoom() {
-    background = addPicture(*this, "Scene06Mandi/MandiBG.png", centred(kMiddle));
-    babyButtonPanel = addPicture(*this, "Scene06Mandi/PanelButtonBayi.png", leftAnchored({68, 504}));
-    babyButton = addPicture(*this, "Scene06Mandi/ButtonBayi1.png", leftAnchored({75, 505}));
-    babiesLeftLabel = addText(*this, std::to_string(CustomVar::jumlahCharaMandi - 1), 36, {44, 44}, kBlack,
-                              leftAnchored({20, 462}), 4);
-    const int tub = CustomVar::itemInUse(kBathtubs).value_or(0);
-    addPicture(*this, fmt::format("Scene06Mandi/MandiBakMandi{}.png", tub + 1), centred({512, 338}));
-}
-
-void Scene06Mandi::addTowel() {
-    addPicture(*this, "Scene06Mandi/MandiWadahHanduk.png", rightAnchored({983, 324}));
-    towel = addPicture(*this, "Scene06Mandi/Handuk1.png", rightAnchored(kTowelRest));
-}
-
-void Scene06Mandi::addBalloon() {
-    balloon = addPicture(*this, "Scene06Mandi/MandiBalonKata.png", centred({275, 514}));
-    balloon->setScale(0);
-    requestIcon = addPicture(*balloon, FrameRef{}, {99, 103});
-    requestIcon->setScale(0);
-}
-
-void Scene06Mandi::addWashingTools() {
-    toolPanel = addPicture(*this, "Scene06Mandi/MandiPanelShampoSabun.png", leftAnchored({62, 215}));
-    soapHolder = addPicture(*this, "Scene06Mandi/MandiWadahSabun.png", leftAnchored({60, 355}));
-    soap = addPicture(*this, "Scene06Mandi/MandiSabun.png", leftAnchored({62, 370}));
-    addPicture(*this, "Scene06Mandi/MandiWadahShower.png", rightAnchored({922, 30}));
-    shower = addPicture(*this, "Scene06Mandi/MandiShower.png", rightAnchored(kShowerRest));
-    showerWater = addPicture(*shower, "Scene06Mandi/MandiShowerAir_01.png", {16, 624});
-    showerWater->setAnchor({1, 1});
-    showerWater->setVisible(false);
-    shampooBottle = addPicture(*this, "Scene06Mandi/MandiShampooSprite_01.png", leftAnchored({62, 145}));
-}
-
-/// A soap box on the wall, on which the ad's title and its icon take turns.
-void Scene06Mandi::addNativeAd() {
-    nativeAdBox = addLoosePicture(*background, "native_data/SceneMandi/SabunRinso.png", {346, 650});
-    const Size box = nativeAdBox->size();
-    addAdIcon(*nativeAdBox, box.center() + Vec2{2.5F, -2.5F}, kAdIconWidth)->run(forever(blink(8, 1)));
-
-    Label* title = addText(*nativeAdBox, NativeAds::getTitle(), 15, {100, 100}, kBlue, box.center() + Vec2{5, 0});
-    title->setScale(0);
-    title->run(forever(sequence(backOut(scaleTo(0.5F, 1)), delay(0.5F), jumpBy(2, {}, 10, 3), delay(0.5F),
-                                backIn(scaleTo(0.5F, 0)), delay(4))));
-
-    addLoosePicture(*nativeAdBox, "native_data/LabelAd3.png", {box.width - 25, box.height - 27});
-    for (const auto& piece : nativeAdBox->children())
-        piece->setRotation(15);
-}
-
 void Scene06Mandi::applyBannerRule() {
-    topBar.applyBannerRule({nativeAdBox});
+    ad.applyBannerRule(topBar);
     if (CustomVar::_isIndonesia)
         return;
     // Half the bar's way is enough to clear Home.
-    for (Node* node :
-         std::initializer_list<Node*>{babyButtonPanel, babyButton, babiesLeftLabel, toolPanel, soap, soapHolder})
-        node->shift({0, -60});
+    constexpr Vec2 kBelowBanner{0, -60};
+    babyButton.shift(kBelowBanner);
+    toolPanel->shift(kBelowBanner);
+    soap.shift(kBelowBanner);
 }
 
 void Scene06Mandi::playOpening() {
@@ -128,12 +75,168 @@ void Scene06Mandi::playOpening() {
 
 void Scene06Mandi::afterOpening() {
     frozen = false;
-    startTimer(0.2F, [this] { animGelembung(); });
+    startTimer(0.2F, [this] { shower.animGelembung(); });
     if (std::exchange(CustomVar::habisReqMandi, false))
         STATE5();
     else
         STATE1();
     bather.animChara();
+}
+
+// The steps.
+
+void Scene06Mandi::enter(Step step) {
+    state = step;
+    petunjuk();
+}
+
+void Scene06Mandi::STATE1() {
+    enter(Step::Soap);
+}
+
+void Scene06Mandi::STATE2() {
+    enter(Step::Shampoo);
+}
+
+void Scene06Mandi::STATE3() {
+    bather.reopenFoam();
+    enter(Step::Shower);
+}
+
+void Scene06Mandi::STATE4() {
+    enter(Step::Request);
+    frozen = true;
+    CustomVar::randomTerakhir =
+        static_cast<BathTask>(randomOtherThan(static_cast<int>(CustomVar::randomTerakhir), 0, 2));
+    balloon.ask(CustomVar::randomTerakhir);
+    after(*this, 0.2F, [this] { unfreeze(); });
+}
+
+void Scene06Mandi::STATE5() {
+    enter(Step::Towel);
+}
+
+void Scene06Mandi::STATE6() {
+    enter(Step::Coin);
+    pay.Selesai();
+}
+
+void Scene06Mandi::onCoinArrived() {
+    if (CustomVar::idxCharaMandi == CustomVar::jumlahChara - 1)
+        result.openAfter(1, [this] { frozen = true; });
+    else
+        after(*this, 1, [this] { STATE7(); });
+}
+
+void Scene06Mandi::STATE7() {
+    enter(Step::BabyButton);
+    babyButton.pointAtIt();
+}
+
+void Scene06Mandi::petunjuk() {
+    if (BathTool* item = tool())
+        item->petunjuk();
+}
+
+// Touches.
+
+bool Scene06Mandi::onTouchBegan(Vec2 point) {
+    // The balloon covers a corner of the soap box, and a tap on it is not meant for the ad.
+    if (!balloon.isAt(point))
+        ad.touch(point);
+    if (bather.isAt(point) && !result.resultShown)
+        bather.animChara();
+    result.touch(point);
+    if (frozen)
+        return false;
+
+    if (tool() && tool()->isAt(point)) {
+        grabTool();
+    } else if (state == Step::Request && balloon.isAt(point)) {
+        balloon.press(leaveFor(static_cast<Exit>(CustomVar::randomTerakhir)));
+    } else if (state == Step::Coin) {
+        pay.collectAt(point);
+    } else if (state == Step::BabyButton && babyButton.isAt(point)) {
+        state = Step::Leaving;
+        babyButton.press(leaveFor(Exit::NextBaby));
+    }
+    return true;
+}
+
+void Scene06Mandi::onTouchMoved(Vec2 point) {
+    if (!dragging)
+        return;
+    if (state == Step::Soap && soap.rub(point))
+        returnTool(&Scene06Mandi::STATE2);
+    else if (state == Step::Shampoo && shampoo.carry(point))
+        pourShampoo();
+    else if (state == Step::Shower && shower.aim(point))
+        returnTool(&Scene06Mandi::STATE4);
+    else if (state == Step::Towel && towel.rub(point))
+        returnTool(&Scene06Mandi::STATE6);
+}
+
+void Scene06Mandi::onTouchEnded(Vec2 /*point*/) {
+    if (!std::exchange(dragging, false))
+        return;
+    soap.stopRubbing();
+    towel.stopRubbing();
+    shower.stopWater();
+    const bool staysWhereItIs = state == Step::Shower || (state == Step::Towel && towel.staysWhereItIs());
+    if (staysWhereItIs)
+        return;
+    playMissSound();
+    returnTool();
+}
+
+BathTool* Scene06Mandi::tool() {
+    switch (state) {
+    case Step::Soap:
+        return &soap.tool();
+    case Step::Shampoo:
+        return &shampoo.tool();
+    case Step::Shower:
+        return &shower.tool();
+    case Step::Towel:
+        return &towel.tool();
+    default:
+        return nullptr;
+    }
+}
+
+void Scene06Mandi::grabTool() {
+    dragging = true;
+    if (state == Step::Soap)
+        soap.grab();
+    else if (state == Step::Shampoo)
+        shampoo.grab();
+    else if (state == Step::Shower)
+        shower.grab();
+    else
+        towel.grab();
+}
+
+void Scene06Mandi::pourShampoo() {
+    frozen = true;
+    dragging = false;
+    shampoo.pour([this] { returnTool(&Scene06Mandi::STATE3); });
+}
+
+void Scene06Mandi::returnTool(void (Scene06Mandi::*next)()) {
+    frozen = true;
+    dragging = false;
+    tool()->putBack([this, next] {
+        unfreeze();
+        if (next)
+            (this->*next)();
+    });
+}
+
+Action Scene06Mandi::leaveFor(Exit exit) {
+    playTouchSound();
+    frozen = true;
+    exits.nextScene = exit;
+    return call([this] { exits.playClosing(); });
 }
 
 void Scene06Mandi::onKeyPressed(Key /*key*/) {

@@ -12,6 +12,8 @@ inline constexpr int kSpotDone = 0;
 inline constexpr int kSpotOpen = 1;
 /// The opacity of a spot that is all there.
 inline constexpr int kSpotFull = 225;
+/// A stroke of the bath's water or towel: nine of them take a spot from nothing to full, or back.
+inline constexpr int kGentleStroke = kSpotFull / 9;
 
 /// Adds a spot that is open.
 Sprite* addSpot(Node& parent, const std::string& picture, Vec2 position, int opacity);

@@ -1,0 +1,43 @@
+#include "game/scenes/activities/bath/BathTool.h"
+
+#include "game/scenes/common/Screen.h"
+
+namespace game {
+namespace {
+
+/// A tool in the hand stays over the pictures beside it from then on.
+constexpr int kHeldZ = 1;
+
+} // namespace
+
+bool BathTool::isAt(Vec2 point) const {
+    return isTouched(*picture_, point);
+}
+
+void BathTool::petunjuk() const {
+    picture_->run(forever(sequence(scaleTo(pulse_.seconds, 1.03F, 0.97F), scaleTo(pulse_.seconds, 1, pulse_.stretch))));
+}
+
+void BathTool::take(Vec2 home) {
+    picture_->stopAllActions();
+    grabStart = home;
+}
+
+void BathTool::hold(Vec2 place) const {
+    picture_->setZOrder(kHeldZ);
+    picture_->setPosition(place);
+}
+
+void BathTool::putBack(std::function<void()> then) const {
+    picture_->run(sequence(moveTo(0.5F, grabStart), call([this, then = std::move(then)] {
+                               balikFrame();
+                               then();
+                           })));
+}
+
+void BathTool::balikFrame() const {
+    if (restingPicture_ != nullptr)
+        KirwaRes::initSprite(*picture_, restingPicture_);
+}
+
+} // namespace game
