@@ -31,10 +31,6 @@ void takeNextBaby() {
 
 } // namespace
 
-std::unique_ptr<Scene> Scene06Mandi::scene() {
-    return makeScene<Scene06Mandi>("Scene06Mandi");
-}
-
 Scene06Mandi::Scene06Mandi()
     : exits(*this, frozen,
             {.ways = {{Exit::EarCleaning, {Scene06Mandi_Korek::scene}},

@@ -19,7 +19,7 @@ namespace game {
 /// is the script; its parts do the moving.
 class Scene06Mandi final : public Layer {
 public:
-    static std::unique_ptr<Scene> scene();
+    static std::unique_ptr<Scene> scene() { return makeScene<Scene06Mandi>("Scene06Mandi"); }
     Scene06Mandi();
 
 private:

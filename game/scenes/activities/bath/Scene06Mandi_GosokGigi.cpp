@@ -25,10 +25,6 @@ constexpr std::array kDirt{
 
 } // namespace
 
-std::unique_ptr<Scene> Scene06Mandi_GosokGigi::scene() {
-    return makeScene<Scene06Mandi_GosokGigi>("Scene06Mandi_GosokGigi");
-}
-
 Scene06Mandi_GosokGigi::Scene06Mandi_GosokGigi() {
     addPicture(*this, "Scene06Mandi_GosokGigi/GosokGigiBG.png", centred(kMiddle));
     addPicture(*this, "Scene06Mandi_GosokGigi/GosokGigiBadan.png", centred({511, 74}));

@@ -2,13 +2,14 @@
 
 #include "game/scenes/activities/bath/SideTaskFrame.h"
 #include "game/scenes/common/LoopingSound.h"
+#include "game/scenes/common/Screen.h"
 
 namespace game {
 
 /// Tooth brushing, a side task of the bath. Three strokes of the bristles clean each of six dirty spots.
 class Scene06Mandi_GosokGigi final : public Layer {
 public:
-    static std::unique_ptr<Scene> scene();
+    static std::unique_ptr<Scene> scene() { return makeScene<Scene06Mandi_GosokGigi>("Scene06Mandi_GosokGigi"); }
     Scene06Mandi_GosokGigi();
 
 private:

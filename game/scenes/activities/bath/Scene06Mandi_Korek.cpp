@@ -35,10 +35,6 @@ constexpr std::array kDirt{
 
 } // namespace
 
-std::unique_ptr<Scene> Scene06Mandi_Korek::scene() {
-    return makeScene<Scene06Mandi_Korek>("Scene06Mandi_Korek");
-}
-
 Scene06Mandi_Korek::Scene06Mandi_Korek() {
     addPicture(*this, "Scene06Mandi_Korek/KorekBG.png", centred(kMiddle), kBackgroundZ);
     for (const Vec2 place : kStickPlaces)

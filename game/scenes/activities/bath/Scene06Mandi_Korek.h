@@ -2,6 +2,7 @@
 
 #include "game/scenes/activities/bath/SideTaskFrame.h"
 #include "game/scenes/common/LoopingSound.h"
+#include "game/scenes/common/Screen.h"
 
 namespace game {
 
@@ -9,7 +10,7 @@ namespace game {
 /// dirt: soft bits are wiped away in three strokes, and hard ones fly out at the first touch.
 class Scene06Mandi_Korek final : public Layer {
 public:
-    static std::unique_ptr<Scene> scene();
+    static std::unique_ptr<Scene> scene() { return makeScene<Scene06Mandi_Korek>("Scene06Mandi_Korek"); }
     Scene06Mandi_Korek();
 
 private:

@@ -38,10 +38,6 @@ Action snipAnimation() {
 
 } // namespace
 
-std::unique_ptr<Scene> Scene06mandi_PotongKuku::scene() {
-    return makeScene<Scene06mandi_PotongKuku>("Scene06mandi_PotongKuku");
-}
-
 Scene06mandi_PotongKuku::Scene06mandi_PotongKuku() {
     addPicture(*this, "Scene06Mandi/MandiBG.png", centred(kMiddle));
     scissors = addPicture(*this, kScissors, centred({197, 612}));

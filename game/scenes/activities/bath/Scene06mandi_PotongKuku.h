@@ -1,13 +1,14 @@
 #pragma once
 
 #include "game/scenes/activities/bath/SideTaskFrame.h"
+#include "game/scenes/common/Screen.h"
 
 namespace game {
 
 /// Nail cutting, a side task of the bath. The scissors cut the nail that they are let go on, ten times over.
 class Scene06mandi_PotongKuku final : public Layer {
 public:
-    static std::unique_ptr<Scene> scene();
+    static std::unique_ptr<Scene> scene() { return makeScene<Scene06mandi_PotongKuku>("Scene06mandi_PotongKuku"); }
     Scene06mandi_PotongKuku();
 
 private:
