@@ -42,7 +42,8 @@ public:
     void wheel(Vec2 point, float notches);
     void key(Key key, bool pressed);
 
-    /// Stops a node and keeps it until the next frame, because its own code may still be running.
+    /// Stops a node and keeps it until the next frame, because its own code may still be running. Until then its parent
+    /// is the scene that holds what is retired.
     void retire(std::unique_ptr<Node> node);
 
 private:
