@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/actions/Action.h"
 #include "engine/base/Geometry.h"
 #include "engine/graphics/Frame.h"
+#include "engine/scene/Action.h"
 
 #include <concepts>
 #include <vector>

@@ -7,6 +7,7 @@
 #include "engine/graphics/Frame.h"
 #include "engine/graphics/Typesetter.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/Workshop.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Store.h"
 
@@ -98,6 +99,7 @@ private:
     Audio audio_;
     FrameCache frames_;
     Typesetter typesetter_;
+    Workshop workshop_{*display_, frames_, typesetter_};
     Random random_;
     Mailbox mailbox_;
     BackgroundLoops loops_{mailbox_};
@@ -105,7 +107,7 @@ private:
     std::unique_ptr<Console> console_;
     MessageBoxMaker messageBoxMaker_;
     // Last, so that the scenes go while all that they use is still there.
-    Stage stage_;
+    Stage stage_{[this] { quit(); }};
     double frameInterval_ = 1.0 / 60;
     bool paused_ = false;
     bool quitting_ = false;

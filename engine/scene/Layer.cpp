@@ -1,13 +1,22 @@
 #include "engine/scene/Layer.h"
 
-#include "engine/app/Engine.h"
+#include "engine/graphics/Display.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/Workshop.h"
 
 namespace engine {
+
+void Scene::retire(std::unique_ptr<Node> node) {
+    if (stage_)
+        return stage_->retire(std::move(node));
+    node->stopEverything();
+    retired_.push_back(std::move(node));
+}
 
 Layer::Layer() {
     placedByCorner_ = true;
     setAnchor({0.5F, 0.5F});
-    setSize(Engine::get().display().designSize());
+    setSize(Workshop::current().display().designSize());
 }
 
 ColorLayer::ColorLayer(Color color) {

@@ -1,6 +1,6 @@
 #include "engine/scene/Node.h"
 
-#include "engine/app/Engine.h"
+#include "engine/scene/Layer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,8 +29,16 @@ std::unique_ptr<Node> Node::leaveParent() {
 }
 
 void Node::removeFromParent() {
-    if (parent_)
-        Engine::get().stage().retire(leaveParent());
+    if (!parent_)
+        return;
+    Node* root = parent_;
+    while (root->parent_)
+        root = root->parent_;
+    std::unique_ptr<Node> self = leaveParent();
+    if (auto* scene = dynamic_cast<Scene*>(root))
+        scene->retire(std::move(self));
+    else
+        self->stopEverything();
 }
 
 void Node::setZOrder(int zOrder) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/actions/Action.h"
 #include "engine/base/Geometry.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Action.h"
 
 #include <string>
 #include <vector>
@@ -45,7 +45,8 @@ public:
         adopt(std::move(child), zOrder);
         return added;
     }
-    /// Safe from the node's own call-backs: it stops at once, and is destroyed before the next frame.
+    /// Safe from the node's own call-backs: it stops at once, and is destroyed before the next frame. Its scene hands
+    /// it to the stage for that; outside any scene nothing of it runs, and it is destroyed at once.
     void removeFromParent();
     Node* parent() const { return parent_; }
     /// In drawing order.
@@ -143,6 +144,7 @@ protected:
     bool placedByCorner_ = false;
 
 private:
+    friend class Scene;
     friend class Scheduler;
     friend class Stage;
     template <class T>

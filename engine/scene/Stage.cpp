@@ -1,6 +1,6 @@
 #include "engine/scene/Stage.h"
 
-#include "engine/app/Engine.h"
+#include "engine/graphics/Display.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,13 +8,28 @@
 
 namespace engine {
 
+Stage::Stage(std::function<void()> onEnd) : onEnd_(std::move(onEnd)) {
+    take(overlays_);
+    take(retired_);
+}
+
+void Stage::take(Scene& scene) {
+    scene.stage_ = this;
+    for (std::unique_ptr<Node>& node : std::exchange(scene.retired_, {}))
+        retire(std::move(node));
+}
+
 void Stage::runScene(std::unique_ptr<Scene> scene) {
+    if (scene)
+        take(*scene);
     retire(std::exchange(running_, std::move(scene)));
 }
 
 void Stage::replaceScene(std::unique_ptr<Scene> scene, float fadeSeconds) {
     if (running_)
         running_->stopEverything();
+    if (scene)
+        take(*scene);
     retire(std::exchange(next_, std::move(scene)));
     fadeSeconds_ = fadeSeconds;
     finger_.reset();
@@ -22,7 +37,8 @@ void Stage::replaceScene(std::unique_ptr<Scene> scene, float fadeSeconds) {
 
 void Stage::popScene() {
     retire(std::move(running_));
-    Engine::get().quit();
+    if (onEnd_)
+        onEnd_();
 }
 
 void Stage::showOverlay(std::unique_ptr<Node> overlay) {
@@ -34,11 +50,12 @@ void Stage::retire(std::unique_ptr<Node> node) {
     if (!node)
         return;
     node->stopEverything();
-    retired_.push_back(std::move(node));
+    node->parent_ = &retired_;
+    retired_.children_.push_back(std::move(node));
 }
 
 void Stage::advance(double seconds) {
-    retired_.clear();
+    retired_.children_.clear();
     if (next_) {
         leaving_ = std::exchange(running_, std::move(next_));
         fadeTime_ = 0;

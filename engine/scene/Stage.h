@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scheduler.h"
 
+#include <functional>
 #include <optional>
 
 namespace engine {
@@ -12,11 +13,14 @@ namespace engine {
 /// fade has ended.
 class Stage {
 public:
+    /// `onEnd` is called when the last scene is taken away.
+    explicit Stage(std::function<void()> onEnd = {});
+
     /// Runs the first scene, from this moment on.
     void runScene(std::unique_ptr<Scene> scene);
     /// With a fade, the old scene darkens for half of the time and the new one brightens for the other half.
     void replaceScene(std::unique_ptr<Scene> scene, float fadeSeconds = 0);
-    /// Takes the running scene away. Nothing lies under it, so that ends the application.
+    /// Takes the running scene away. Nothing lies under it, so that ends the application, through `onEnd`.
     void popScene();
     /// Null before the first scene and after a pop.
     Scene* runningScene() const { return running_.get(); }
@@ -38,7 +42,8 @@ public:
     void wheel(Vec2 point, float notches);
     void key(Key key, bool pressed);
 
-    /// Stops a node and keeps it until the next frame, because its own code may still be running.
+    /// Stops a node and keeps it until the next frame, because its own code may still be running. Until then its parent
+    /// is the scene that holds what is retired.
     void retire(std::unique_ptr<Node> node);
 
 private:
@@ -48,6 +53,8 @@ private:
         Watch<Node> owner{};
     };
 
+    /// From now on what leaves the scene comes here.
+    void take(Scene& scene);
     void beginTouch(const Touch& touch);
     /// The visible nodes that have `listens` set, the frontmost first.
     std::vector<Node*> listeners(bool Node::*listens) const;
@@ -56,10 +63,12 @@ private:
     std::unique_ptr<Scene> running_;
     std::unique_ptr<Scene> next_;
     std::unique_ptr<Scene> leaving_;
+    std::function<void()> onEnd_;
     double fadeSeconds_ = 0;
     double fadeTime_ = 0;
-    Node overlays_;
-    std::vector<std::unique_ptr<Node>> retired_;
+    Scene overlays_{"overlays"};
+    /// Holds what is retired, as a scene of this stage, so that a node that leaves it meanwhile still finds the stage.
+    Scene retired_{"retired"};
     Scheduler scheduler_;
     std::optional<Finger> finger_;
 };

@@ -1,7 +1,5 @@
 #include "engine/web/PageLoad.h"
 
-#include "engine/app/Engine.h"
-
 namespace engine::web {
 namespace {
 
@@ -37,7 +35,7 @@ void PageLoad::fetchPage() {
             state_ = State::Failed;
     };
     ++awaited_;
-    requests_.push_back(Engine::get().http().get(order_.url, arrive, kPageOptions));
+    requests_.push_back(http_.get(order_.url, arrive, kPageOptions));
 }
 
 void PageLoad::fetchResources(const std::vector<std::string>& urls) {
@@ -48,7 +46,7 @@ void PageLoad::fetchResources(const std::vector<std::string>& urls) {
             order_.resources.push_back({url, resourceBytes_ <= kMostResourceBytes ? std::move(response.body) : ""});
         };
         ++awaited_;
-        requests_.push_back(Engine::get().http().get(url, arrive, kResourceOptions));
+        requests_.push_back(http_.get(url, arrive, kResourceOptions));
     }
 }
 

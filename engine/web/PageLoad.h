@@ -12,7 +12,7 @@ public:
     enum class State { Busy, Redirected, Failed, Done };
 
     /// `order` has the address and the view's measures. Nothing is fetched before the first `advance`.
-    explicit PageLoad(Order order) : order_(std::move(order)) {}
+    PageLoad(Order order, HttpClient& http) : order_(std::move(order)), http_(http) {}
 
     /// Takes the next step if it is due. Never waits.
     State advance();
@@ -28,6 +28,7 @@ private:
     void takeAnswer();
 
     Order order_;
+    HttpClient& http_;
     State state_ = State::Busy;
     std::string redirect_;
     std::vector<HttpClient::Request> requests_;

@@ -1,7 +1,7 @@
 #include "engine/web/WebView.h"
 
-#include "engine/app/Engine.h"
 #include "engine/net/Url.h"
+#include "engine/scene/Workshop.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +23,7 @@ constexpr int kStripRows = 256;
 
 } // namespace
 
-WebView::WebView(Size size) {
+WebView::WebView(Size size, HttpClient& http) : http_(http) {
     setSize(size);
     setAnchor({0.5F, 0.5F});
     setUpdating(true);
@@ -59,12 +59,13 @@ void WebView::start() {
     Navigation asked = *std::exchange(navigation_, std::nullopt);
     if ((onShouldStartLoading && !onShouldStartLoading(*this, asked.address)) || navigation_)
         return;
-    const Display& display = Engine::get().display();
+    const Display& display = Workshop::current().display();
     asked.load = std::make_unique<web::PageLoad>(
         web::Order{.url = asked.address,
                    .view = size(),
                    .pixelsPerUnit = display.viewport().height / display.designSize().height,
-                   .scalesToFit = scalesToFit_});
+                   .scalesToFit = scalesToFit_},
+        http_);
     navigation_ = std::move(asked);
 }
 
@@ -199,7 +200,7 @@ void WebView::draw(Display& display, const Appearance& own) {
     for (int number = topRow / kStripRows; number * kStripRows < endRow; ++number) {
         FrameRef& strip = strips_[number] = before[number];
         if (!strip)
-            strip = Engine::get().frames().fromImage(page_->rows(number * kStripRows, kStripRows), "page");
+            strip = Workshop::current().frames().fromImage(page_->rows(number * kStripRows, kStripRows), "page");
         const float middleRow = static_cast<float>(number * kStripRows - topRow) + strip->size.height / 2;
         const Transform placed{{unit, 0}, {0, unit}, {size().width / 2, size().height - middleRow * unit}};
         display.draw(strip->quad(own.toScreen * placed, own.color));

@@ -16,7 +16,8 @@ public:
     std::function<void(WebView& view, const std::string& address)> onDidFinishLoading;
     std::function<void(WebView& view, const std::string& address)> onDidFailLoading;
 
-    explicit WebView(Size size);
+    /// The pages come through `http`.
+    WebView(Size size, HttpClient& http);
 
     /// Shrinks a page that is wider than the view, from the next page on.
     void setScalesPageToFit(bool scales) { scalesToFit_ = scales; }
@@ -76,6 +77,7 @@ private:
     void glide(float seconds);
     void drawScrollBar(Display& display, const Appearance& own) const;
 
+    HttpClient& http_;
     bool scalesToFit_ = false;
     std::optional<Navigation> navigation_;
     /// The last is the one on show.

@@ -1,6 +1,6 @@
 #include "engine/widgets/Label.h"
 
-#include "engine/app/Engine.h"
+#include "engine/scene/Workshop.h"
 
 namespace engine {
 namespace {
@@ -23,9 +23,9 @@ void Label::setText(std::string text) {
 }
 
 void Label::typeset() {
-    Engine& engine = Engine::get();
-    const auto image = engine.typesetter().set(text_, style_);
-    letters_ = image ? engine.frames().fromImage(*image, {}) : nullptr;
+    const Workshop& workshop = Workshop::current();
+    const auto image = workshop.typesetter().set(text_, style_);
+    letters_ = image ? workshop.frames().fromImage(*image, {}) : nullptr;
     setSize(style_.box == Size{} ? lettersSize() : style_.box);
 }
 

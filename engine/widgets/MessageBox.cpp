@@ -1,7 +1,7 @@
 #include "engine/widgets/MessageBox.h"
 
-#include "engine/app/Engine.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Workshop.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Menu.h"
 
@@ -32,7 +32,7 @@ std::unique_ptr<Sprite> roundedBox(Size size, Color fill) {
                 image.pixels.push_back(
                     static_cast<std::uint8_t>(covered * std::lerp(kInk.*channel, fill.*channel, filled)));
         }
-    return std::make_unique<Sprite>(Engine::get().frames().fromImage(image, {}));
+    return std::make_unique<Sprite>(Workshop::current().frames().fromImage(image, {}));
 }
 
 } // namespace

@@ -37,7 +37,8 @@ WebFrame::WebFrame(Layer& screen, const std::string& pageUrl, Handlers handlers)
         addPicture(screen, "BG.png", centred(kMiddle));
     addButtons(std::move(handlers.close), std::move(handlers.reload));
 
-    webView = screen.add(std::make_unique<WebView>(Size{VisibleRect::getVisibleRect().width, kViewHeight}));
+    webView = screen.add(
+        std::make_unique<WebView>(Size{VisibleRect::getVisibleRect().width, kViewHeight}, Engine::get().http()));
     webView->setPosition(centred({kMiddle.x, kViewHeight / 2}));
     webView->setScalesPageToFit(true);
     webView->setVisible(false);

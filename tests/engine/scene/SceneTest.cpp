@@ -130,6 +130,27 @@ TEST_F(SceneGraph, NoInputArrivesFromAskingForASceneUntilItsFadeEnds) {
     EXPECT_TRUE(engine().isQuitting());
 }
 
+TEST_F(SceneGraph, WhatIsRemovedStopsAndLastsUntilTheNextFrameWhereverItLeaves) {
+    // From the running scene, from a node that has been removed already, and from a scene that no stage has yet.
+    Node* gone = layer->add(std::make_unique<Node>());
+    Node* inside = gone->add(std::make_unique<Node>());
+    auto waiting = std::make_unique<Scene>("Waiting");
+    Node* early = waiting->add(std::make_unique<Node>());
+    const std::vector<Watch<Node>> removed{gone, inside, early};
+    int ticks = 0;
+    for (const Watch<Node>& node : removed) {
+        node->startTimer(0.01F, [&ticks] { ++ticks; });
+        node->removeFromParent();
+    }
+    EXPECT_TRUE(std::ranges::all_of(removed, [](const Watch<Node>& node) { return bool(node); }));
+
+    engine().stage().replaceScene(std::move(waiting));
+    EXPECT_TRUE(removed[2]) << "taken over by the stage";
+    step(0.1);
+    EXPECT_TRUE(std::ranges::none_of(removed, [](const Watch<Node>& node) { return bool(node); }));
+    EXPECT_EQ(ticks, 0);
+}
+
 TEST_F(SceneGraph, AMessageBoxKeepsAllInputUntilItIsDismissed) {
     engine().showMessageBox("message", "title");
     engine().showMessageBox("second", "title");

@@ -69,7 +69,7 @@ struct WebViewTest : testing::Test, TestStage {
     }
 
     LoopbackServer server;
-    WebView* view = layer->add(std::make_unique<WebView>(Size{400, 300}));
+    WebView* view = layer->add(std::make_unique<WebView>(Size{400, 300}, engine().http()));
     std::string calls;
 };
 

@@ -11,7 +11,7 @@ class Node;
 inline constexpr double kSameMoment = 1e-5;
 
 /// A description of something that happens to a node over time. It is a value: it can be kept, copied, combined and run
-/// on any number of nodes. Actions.h has the ones that exist.
+/// on any number of nodes. engine/actions/Actions.h has the ones that exist.
 class Action {
 public:
     /// One run on one node. It is told the time since its start, and `done` on its last call, when it must land exactly
