@@ -9,11 +9,7 @@ namespace game {
 SceneMore::SceneMore()
     : pageUrl(settings().brandServer + "/brand/tobrikandfriends" + (WebFrame::isEnglish() ? "?lang=en" : "")),
       frame_(*this, pageUrl,
-             {.close = [this](MenuItem&) { buttonSkipCallback(); },
-              .reload = [this](MenuItem&) { buttonHomeCallback(); },
-              .shouldStart = std::bind_front(&SceneMore::onWebViewShouldStartLoading, this),
-              .didFinish = std::bind_front(&SceneMore::onWebViewDidFinishLoading, this),
-              .didFail = std::bind_front(&SceneMore::onWebViewDidFailLoading, this)}) {
+             WebFrame::handlersOf(*this, &SceneMore::buttonSkipCallback, &SceneMore::buttonHomeCallback)) {
     frame_.addHeader(
         KirwaRes::createSprite(WebFrame::isEnglish() ? "SceneMore/ENHeader.png" : "SceneMore/IDHeader.png"));
     auto spinner = KirwaRes::createSprite("SceneMore/loading.png");

@@ -11,6 +11,11 @@ public:
     static std::unique_ptr<Scene> scene() { return makeScene<SceneMore>("SceneMore", kNoTag); }
     SceneMore();
 
+    // What the web view calls.
+    bool onWebViewShouldStartLoading(WebView& view, const std::string& address);
+    void onWebViewDidFinishLoading(WebView& view, const std::string& address);
+    void onWebViewDidFailLoading(WebView& /*view*/, const std::string& /*address*/) { frame_.showFailure(); }
+
 private:
     /// The close button.
     void buttonSkipCallback();
@@ -18,9 +23,6 @@ private:
     void buttonHomeCallback();
     void onKeyPressed(Key /*key*/) override { buttonSkipCallback(); }
 
-    bool onWebViewShouldStartLoading(WebView& view, const std::string& address);
-    void onWebViewDidFinishLoading(WebView& view, const std::string& address);
-    void onWebViewDidFailLoading(WebView& /*view*/, const std::string& /*address*/) { frame_.showFailure(); }
     void loader(float /*dt*/) { frame_.turnSpinner(); }
     void finish() { WebFrame::finish(); }
 

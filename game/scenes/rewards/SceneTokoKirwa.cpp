@@ -9,12 +9,9 @@ namespace game {
 
 SceneTokoKirwa::SceneTokoKirwa()
     : pageUrl(settings().webStoreServer + "/" + GlobalVar::jniGetPackageName() + "/android"),
-      frame_(*this, pageUrl,
-             {.close = [this](MenuItem&) { buttonCloseCallback(); },
-              .reload = [this](MenuItem&) { buttonRefreshCallback(); },
-              .shouldStart = std::bind_front(&SceneTokoKirwa::onWebViewShouldStartLoading, this),
-              .didFinish = std::bind_front(&SceneTokoKirwa::onWebViewDidFinishLoading, this),
-              .didFail = std::bind_front(&SceneTokoKirwa::onWebViewDidFailLoading, this)}) {
+      frame_(
+          *this, pageUrl,
+          WebFrame::handlersOf(*this, &SceneTokoKirwa::buttonCloseCallback, &SceneTokoKirwa::buttonRefreshCallback)) {
     const char* header = WebFrame::isEnglish() ? "internal/store/EN_HeaderStore.png" : "internal/store/HeaderStore.png";
     frame_.addHeader(KirwaRes::createSprite(header, KirwaRes::Source::PlainFile));
     auto spinner = KirwaRes::createSprite("internal/store/LoadingSpin.png", KirwaRes::Source::PlainFile);

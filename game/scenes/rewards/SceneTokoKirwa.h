@@ -11,14 +11,16 @@ public:
     static std::unique_ptr<Scene> scene() { return makeScene<SceneTokoKirwa>("SceneTokoKirwa", kNoTag); }
     SceneTokoKirwa();
 
+    // What the web view calls.
+    bool onWebViewShouldStartLoading(WebView& view, const std::string& address);
+    void onWebViewDidFinishLoading(WebView& /*view*/, const std::string& /*address*/) { frame_.showPage(); }
+    void onWebViewDidFailLoading(WebView& /*view*/, const std::string& /*address*/) { frame_.showFailure(); }
+
 private:
     void buttonCloseCallback();
     void buttonRefreshCallback();
     void onKeyPressed(Key key) override;
 
-    bool onWebViewShouldStartLoading(WebView& view, const std::string& address);
-    void onWebViewDidFinishLoading(WebView& /*view*/, const std::string& /*address*/) { frame_.showPage(); }
-    void onWebViewDidFailLoading(WebView& /*view*/, const std::string& /*address*/) { frame_.showFailure(); }
     void loader(float /*dt*/) { frame_.turnSpinner(); }
     void finish() { WebFrame::finish(); }
 

@@ -3,6 +3,8 @@
 #include "engine/web/WebView.h"
 #include "game/core/GlobalVar.h"
 
+#include <functional>
+
 namespace game {
 
 /// What the two web-page screens share: the header with its two buttons, the view, and the spinner that stands in for
@@ -20,6 +22,16 @@ public:
         std::function<void(WebView&, const std::string&)> didFinish;
         std::function<void(WebView&, const std::string&)> didFail;
     };
+
+    /// The handlers of a page screen: its close and reload buttons, and its answers to the web view's calls.
+    template <class Page>
+    static Handlers handlersOf(Page& page, void (Page::*close)(), void (Page::*reload)()) {
+        return {.close = [&page, close](MenuItem&) { (page.*close)(); },
+                .reload = [&page, reload](MenuItem&) { (page.*reload)(); },
+                .shouldStart = std::bind_front(&Page::onWebViewShouldStartLoading, &page),
+                .didFinish = std::bind_front(&Page::onWebViewDidFinishLoading, &page),
+                .didFail = std::bind_front(&Page::onWebViewDidFailLoading, &page)};
+    }
 
     /// Adds the backdrop and the buttons, and starts loading `pageUrl`.
     WebFrame(Layer& screen, const std::string& pageUrl, Handlers handlers);
