@@ -140,28 +140,36 @@ public:
 
     // The catalogue. A baby or a dialog that does not exist has no frame and no animation. Each animation is one pass.
 
-    static FrameRef getSpriteFrameChara(CharaIndex baby);
-    static std::optional<Action> getAnimasiCharaIdle(CharaIndex baby);
+    static FrameRef getSpriteFrameChara(CharaIndex baby) { return still(Pose::Idle, baby); }
+    static std::optional<Action> getAnimasiCharaIdle(CharaIndex baby) { return animation(Pose::Idle, baby); }
     /// The baby's mother.
-    static FrameRef getSpriteFrameCharaMomi(CharaIndex baby);
-    static std::optional<Action> getAnimasiCharaMomi(CharaIndex baby);
+    static FrameRef getSpriteFrameCharaMomi(CharaIndex baby) { return still(Pose::Mother, baby); }
+    static std::optional<Action> getAnimasiCharaMomi(CharaIndex baby) { return animation(Pose::Mother, baby); }
     /// Sulking.
-    static FrameRef getSpriteFrameCharaSebel(CharaIndex baby);
-    static std::optional<Action> getAnimasiCharaSebel(CharaIndex baby);
+    static FrameRef getSpriteFrameCharaSebel(CharaIndex baby) { return still(Pose::Sulky, baby, 4); }
+    static std::optional<Action> getAnimasiCharaSebel(CharaIndex baby) { return animation(Pose::Sulky, baby); }
     /// The head, crying.
-    static FrameRef getSpriteFrameCharaMewek(CharaIndex baby);
-    static std::optional<Action> getAnimateCharaMewek(CharaIndex baby);
+    static FrameRef getSpriteFrameCharaMewek(CharaIndex baby) { return still(Pose::Crying, baby); }
+    static std::optional<Action> getAnimateCharaMewek(CharaIndex baby) { return animation(Pose::Crying, baby); }
     /// The head, laughing.
-    static FrameRef getSpriteFrameCharaNgekek(CharaIndex baby);
-    static std::optional<Action> getAnimateCharaNgekek(CharaIndex baby);
+    static FrameRef getSpriteFrameCharaNgekek(CharaIndex baby) { return still(Pose::Laughing, baby); }
+    static std::optional<Action> getAnimateCharaNgekek(CharaIndex baby) { return animation(Pose::Laughing, baby); }
     /// The head, blinking.
-    static FrameRef getSpriteFrameCharaKepalaIdle(CharaIndex baby);
-    static std::optional<Action> getAnimateCharaKepalaIdle(CharaIndex baby);
+    static FrameRef getSpriteFrameCharaKepalaIdle(CharaIndex baby) { return still(Pose::HeadIdle, baby); }
+    static std::optional<Action> getAnimateCharaKepalaIdle(CharaIndex baby) { return animation(Pose::HeadIdle, baby); }
     /// The head, angry.
-    static FrameRef getSpriteFrameCharaKepalaMarah(CharaIndex baby);
-    static std::optional<Action> getAnimateCharaKepalaMarah(CharaIndex baby);
+    static FrameRef getSpriteFrameCharaKepalaMarah(CharaIndex baby) { return still(Pose::HeadAngry, baby); }
+    static std::optional<Action> getAnimateCharaKepalaMarah(CharaIndex baby) {
+        return animation(Pose::HeadAngry, baby);
+    }
     static FrameRef getDialogSpriteFrame(ActivityDialog dialog);
     static std::optional<Action> getAnimateDialog(ActivityDialog dialog);
+
+    enum class Pose { Idle, Sulky, Mother, Crying, Laughing, HeadIdle, HeadAngry };
+
+private:
+    static FrameRef still(Pose pose, CharaIndex baby, int number = 1);
+    static std::optional<Action> animation(Pose pose, CharaIndex baby);
 };
 
 } // namespace game

@@ -1,6 +1,6 @@
 #include "game/scenes/activities/bath/BathBaby.h"
 
-#include "game/core/FrameSet.h"
+#include "game/core/BabyFrames.h"
 #include "game/scenes/activities/bath/Spots.h"
 #include "game/scenes/common/Screen.h"
 
@@ -81,22 +81,16 @@ constexpr std::array<WetSpot, BathBaby::kWetSpots> kWetLayout{{
 /// Breathing is stopped by its tag, so that foam caught in the middle of a hop still comes down with the baby.
 constexpr int kBreathing = 1;
 
-std::optional<FrameSet> framesOf(CharaIndex baby) {
-    if (baby < 0 || baby >= kMostBabies)
-        return std::nullopt;
-    return FrameSet(fmt::format("Scene06Mandi/Chara{}Mandi_01.png", baby + 1));
-}
+const BabyFrames kPaddling{"Scene06Mandi/Chara{}Mandi_01.png", 0.2F, BabyFrames::allAlike({1, 2, 3, 4, 3, 2})};
 
 } // namespace
 
 FrameRef BathBaby::getSpriteFrameCharaMandi(CharaIndex baby) {
-    const auto frames = framesOf(baby);
-    return frames ? frames->frame(1) : nullptr;
+    return kPaddling.still(baby);
 }
 
 std::optional<Action> BathBaby::getAnimasiCharaMandi(CharaIndex baby) {
-    const auto frames = framesOf(baby);
-    return frames ? std::optional(frames->animation({1, 2, 3, 4, 3, 2}, 0.2F)) : std::nullopt;
+    return kPaddling.animation(baby);
 }
 
 BathBaby::BathBaby(Layer& layer) : layer_(layer) {
@@ -109,7 +103,7 @@ BathBaby::BathBaby(Layer& layer) : layer_(layer) {
 
 void BathBaby::posisiBusaBasah(bool wet) {
     // A baby that does not exist borrows the places of the first.
-    const CharaIndex column = framesOf(chara_) ? chara_ : 0;
+    const CharaIndex column = BabyFrames::exists(chara_) ? chara_ : 0;
     for (int index = 0; index < kWetSpots; ++index) {
         const WetSpot& layout = kWetLayout[index];
         wetSpot[index] = addSpot(layer_, "Scene06Mandi/Basah.png", centred(layout.places[column]), wet ? kSpotFull : 0);
