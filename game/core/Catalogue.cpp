@@ -22,7 +22,7 @@ const BabyFrames kLaughing{"Chara{}Ngekek_01.png", 0.2F, kGiggling};
 const BabyFrames kHeadIdle{"CharaKepala{}Idle_01.png", 0.1F, kBlinking};
 const BabyFrames kHeadAngry{"Chara{}KepalaMarah_01.png", 0.2F, allAlike({1, 2, 3, 4})};
 /// In the order of `CustomVar::Pose`.
-const std::array kPoses{kIdle, kSulky, kMother, kCrying, kLaughing, kHeadIdle, kHeadAngry};
+const std::array kPoses{&kIdle, &kSulky, &kMother, &kCrying, &kLaughing, &kHeadIdle, &kHeadAngry};
 
 std::optional<FrameSet> dialogFigure(ActivityDialog dialog) {
     constexpr std::array kFirstFrames{"Scene02Bermain/Chara1Riang_01.png", "SceneDialogAktifitas/CharaHaveLunch_01.png",
@@ -37,11 +37,11 @@ std::optional<FrameSet> dialogFigure(ActivityDialog dialog) {
 } // namespace
 
 FrameRef CustomVar::still(Pose pose, CharaIndex baby, int number) {
-    return kPoses[static_cast<int>(pose)].still(baby, number);
+    return kPoses[static_cast<int>(pose)]->still(baby, number);
 }
 
 std::optional<Action> CustomVar::animation(Pose pose, CharaIndex baby) {
-    return kPoses[static_cast<int>(pose)].animation(baby);
+    return kPoses[static_cast<int>(pose)]->animation(baby);
 }
 
 FrameRef CustomVar::getDialogSpriteFrame(ActivityDialog dialog) {
