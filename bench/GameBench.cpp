@@ -2,6 +2,7 @@
 
 #include "bench/StartUp.h"
 #include "bench/TimedGame.h"
+#include "engine/base/Memory.h"
 #include "game/platform/Settings.h"
 #include "game/scenes/activities/bath/Scene06Mandi_GosokGigi.h"
 #include "game/scenes/activities/bath/Scene06Mandi_Korek.h"
@@ -31,6 +32,8 @@ using namespace support;
 
 constexpr double kUpdateLimitMs = 0.5;
 constexpr double kFrameLimitMs = 16.7;
+/// The loading screen makes the atlases' textures between the steps of its bar, and may drop a frame for each.
+constexpr double kLoadingFrameLimitMs = 33;
 constexpr double kHitchLimitMs = 33;
 constexpr double kFirstFrameLimitSeconds = 0.5;
 constexpr double kLoadingLimitSeconds = 2.5;
@@ -48,12 +51,13 @@ public:
         fmt::print(kRow, "Screen, in ms", "frames", "update, visit p99  ", "frame p50", "frame p99  ", "building  ");
         for (ScreenTimes& screen : screens) {
             // Its updates hand whole atlases to the display, and its length has a limit instead.
+            const bool loading = screen.name == "SceneLoading";
             const double update = screen.update.percentile(99);
-            const std::string updating = screen.name == "SceneLoading" ? fmt::format("{:.2f} (loading) ", update)
-                                                                       : beside(update, kUpdateLimitMs);
+            const std::string updating =
+                loading ? fmt::format("{:.2f} (loading) ", update) : beside(update, kUpdateLimitMs);
             fmt::print(kRow, screen.name, screen.frame.laps(), updating,
                        fmt::format("{:.2f}", screen.frame.percentile(50)),
-                       beside(screen.frame.percentile(99), kFrameLimitMs),
+                       beside(screen.frame.percentile(99), loading ? kLoadingFrameLimitMs : kFrameLimitMs),
                        screen.build.laps() > 0 ? beside(screen.build.percentile(100), kHitchLimitMs) : "");
         }
     }
@@ -217,5 +221,7 @@ int measure() {
 int main() {
     // SDL would turn Ctrl-C into an event that nobody here reads.
     setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
+    // As the program does.
+    engine::giveLargeBlocksBack();
     return bench::measure();
 }

@@ -2,6 +2,7 @@
 #include "engine/app/MainLoop.h"
 #include "engine/audio/BackgroundSpeaker.h"
 #include "engine/base/Log.h"
+#include "engine/base/Memory.h"
 #include "engine/graphics/Window.h"
 #include "engine/net/OpenOutside.h"
 #include "game/app/GameApp.h"
@@ -65,6 +66,8 @@ int play(const Options& options) {
 } // namespace host
 
 int main(int argc, char** argv) {
+    // Before the window's driver and the pictures take their memory.
+    engine::giveLargeBlocksBack();
     const auto asked = host::parseOptions(argc, argv);
     if (const auto* options = std::get_if<host::Options>(&asked))
         return host::play(*options);

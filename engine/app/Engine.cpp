@@ -1,7 +1,6 @@
 #include "engine/app/Engine.h"
 
 #include "engine/app/Console.h"
-#include "engine/base/Memory.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Url.h"
 #include "engine/widgets/MessageBox.h"
@@ -21,8 +20,6 @@ Engine::Engine(Config config, std::unique_ptr<Display> display, std::unique_ptr<
     : config_(std::move(config)), display_(std::move(display)), files_(config_.assetFolder, config_.writableFolder),
       store_(files_.writablePath() + "progress.json"), audio_(std::move(speaker), files_), frames_(*display_, files_),
       typesetter_(files_), random_(config_.seed), http_(std::make_unique<HttpClient>(mailbox_)) {
-    // Left to itself the allocator comes to keep blocks as large as a decoded atlas, long after they are free.
-    giveLargeBlocksBack();
     std::srand(config_.seed);
     instance = this;
 }

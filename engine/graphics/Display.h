@@ -73,8 +73,6 @@ public:
     /// Of the image's size, but blank until it is filled.
     virtual std::shared_ptr<const Texture> makeTextureFor(const Image& image);
     virtual void fill(const Texture& /*texture*/, const Image& /*image*/) {}
-    /// A texture takes as much memory as its image, as it does with a software driver.
-    virtual bool texturesTakeMemory() const { return false; }
 
     virtual void beginFrame() {}
     virtual void draw(const Quad& /*quad*/) {}

@@ -91,23 +91,15 @@ void FrameCache::workAhead() {
     const std::optional<Image>& image = atlas.decoded.get().image;
     if (!image || atlas.filled)
         return;
-    if (!atlas.texture && !atlas.warm && display_.texturesTakeMemory())
-        atlas.warm = std::make_unique<WarmMemory>(image->pixels.size(), toucher_);
-    else if (!atlas.texture && (!atlas.warm || atlas.warm->isReady()))
+    if (!atlas.texture)
         makeTexture(atlas);
-    else if (atlas.texture)
+    else
         fill(atlas);
 }
 
 void FrameCache::makeTexture(Prepared& atlas) {
-    if (atlas.texture)
-        return;
-    const auto make = [&] { atlas.texture = display_.makeTextureFor(*atlas.decoded.get().image); };
-    if (atlas.warm)
-        atlas.warm->spendOn(make);
-    else
-        make();
-    atlas.warm.reset();
+    if (!atlas.texture)
+        atlas.texture = display_.makeTextureFor(*atlas.decoded.get().image);
 }
 
 void FrameCache::fill(Prepared& atlas) {

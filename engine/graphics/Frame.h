@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/Memory.h"
 #include "engine/base/Worker.h"
 #include "engine/graphics/Display.h"
 
@@ -56,18 +55,17 @@ private:
         std::vector<Frame> frames;
         bool listRead = false;
     };
-    /// An atlas on its way in. Each frame `workAhead` takes it one step on: warm memory, a texture, its pixels.
+    /// An atlas on its way in. Each frame `workAhead` takes it one step on: a texture, then its pixels.
     struct Prepared {
         std::string path;
         std::shared_ptr<std::packaged_task<Decoded()>> decode;
         std::shared_future<Decoded> decoded;
-        std::unique_ptr<WarmMemory> warm;
         std::shared_ptr<const Texture> texture;
         bool filled = false;
     };
 
     static Decoded decode(const std::string& picture, const std::string& list);
-    /// From warm memory when there is some.
+    /// Once.
     void makeTexture(Prepared& atlas);
     /// Once.
     void fill(Prepared& atlas);
@@ -77,8 +75,6 @@ private:
     std::map<std::string, FrameRef> frames_;
     std::map<std::string, std::vector<std::string>> namesByAtlas_;
     Worker decoder_;
-    /// Touches the pages of warm memory while the decoder goes on with the next atlas.
-    Worker toucher_;
     /// Goes before the workers do, which then skip what they have not begun.
     std::list<Prepared> prepared_;
 };

@@ -1,7 +1,6 @@
 #include "engine/graphics/Window.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/Memory.h"
 #include "engine/graphics/Sdl.h"
 
 #include <SDL_image.h>
@@ -30,17 +29,6 @@ struct Window::Device {
 namespace {
 
 struct WindowTexture final : Texture {
-    WindowTexture() = default;
-    WindowTexture(const WindowTexture&) = delete;
-    WindowTexture& operator=(const WindowTexture&) = delete;
-    /// A large texture made from warm memory lies among the allocator's blocks, which would keep its pages.
-    ~WindowTexture() override {
-        constexpr float kLarge = 1024 * 1024;
-        handle.reset();
-        if (size.width * size.height >= kLarge)
-            giveFreePagesBack();
-    }
-
     std::shared_ptr<Window::Device> device;
     TextureHandle handle;
 };

@@ -32,8 +32,6 @@ public:
     void show(const std::string& title) override;
     std::shared_ptr<const Texture> makeTextureFor(const Image& image) override;
     void fill(const Texture& texture, const Image& image) override;
-    /// Taken to be so, as with a software driver. With a graphics card that only costs some work beside the frames.
-    bool texturesTakeMemory() const override { return true; }
     void beginFrame() override;
     void draw(const Quad& quad) override;
     void pushClip(const Rect& box) override;
