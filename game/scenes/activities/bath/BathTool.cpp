@@ -1,5 +1,8 @@
 #include "game/scenes/activities/bath/BathTool.h"
 
+#include "game/scenes/activities/bath/BathBaby.h"
+#include "game/scenes/activities/bath/Spots.h"
+#include "game/scenes/common/LoopingSound.h"
 #include "game/scenes/common/Screen.h"
 
 namespace game {
@@ -26,6 +29,13 @@ void BathTool::take(Vec2 home) {
 void BathTool::hold(Vec2 place) const {
     picture_->setZOrder(kHeldZ);
     picture_->setPosition(place);
+}
+
+int BathTool::rubAt(Vec2 place, std::span<Sprite* const> spots, LoopingSound& sound) const {
+    hold(place);
+    if (box().intersects(centredArea(BathBaby::rubArea)))
+        sound.start();
+    return firstOpenSpot(spots, box());
 }
 
 void BathTool::putBack(std::function<void()> then) const {

@@ -3,8 +3,11 @@
 #include "game/core/Prelude.h"
 
 #include <functional>
+#include <span>
 
 namespace game {
+
+class LoopingSound;
 
 /// How a tool pulses while it is the one to take.
 struct ToolPulse {
@@ -33,6 +36,9 @@ public:
     void take(Vec2 home);
     /// Puts it at `place`, over the pictures it rests in.
     void hold(Vec2 place) const;
+    /// Holds it at `place` as a stroke over the baby: `sound` plays once the tool is over the body. The index of the
+    /// first of `spots` with work left that the tool meets, or -1.
+    int rubAt(Vec2 place, std::span<Sprite* const> spots, LoopingSound& sound) const;
     /// Flies back to where it was taken from, takes its resting picture, and then runs `then`.
     void putBack(std::function<void()> then) const;
     /// Gives the tool its resting picture back.

@@ -18,10 +18,7 @@ Soap::Soap(Layer& layer, BathBaby& bather)
       soap(addPicture(layer, "Scene06Mandi/MandiSabun.png", leftAnchored({62, 370})), kSoapPulse) {}
 
 bool Soap::rub(Vec2 point) {
-    soap.hold(point);
-    if (soap.box().intersects(centredArea(BathBaby::rubArea)))
-        soapSoundId.start();
-    const int touched = firstOpenSpot(std::span(bather_.foam).first(BathBaby::kSoapFoams), soap.box());
+    const int touched = soap.rubAt(point, std::span(bather_.foam).first(BathBaby::kSoapFoams), soapSoundId);
     if (touched < 0)
         return false;
     soapedFoam = touched;

@@ -24,10 +24,7 @@ void Towel::grab() {
 }
 
 bool Towel::rub(Vec2 point) {
-    towel.hold(point);
-    if (towel.box().intersects(centredArea(BathBaby::rubArea)))
-        towelSoundId.start();
-    const int touched = firstOpenSpot(bather_.wetSpot, towel.box());
+    const int touched = towel.rubAt(point, bather_.wetSpot, towelSoundId);
     if (touched < 0)
         return false;
     touchedSpot = touched;
