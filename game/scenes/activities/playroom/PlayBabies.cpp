@@ -1,6 +1,6 @@
 #include "game/scenes/activities/playroom/PlayBabies.h"
 
-#include "game/core/FrameSet.h"
+#include "game/core/BabyFrames.h"
 #include "game/scenes/common/Screen.h"
 
 #include <fmt/core.h>
@@ -32,9 +32,16 @@ constexpr std::array kCarpetPictures{"Scene02Bermain/Karpet1Default.png", "Scene
 /// The last baby sits at the back, and its toy must not cover the baby in front of it.
 constexpr std::array kHeldToyZ{5, 5, 5, 2};
 
-FrameSet babyFrames(CharaIndex baby, const char* mood) {
-    return FrameSet(fmt::format("Scene02Bermain/Chara{}{}_01.png", baby + 1, mood));
-}
+const BabyFrames kDrinking{"Scene02Bermain/Chara{}MikSusu_01.png", 0.2F,
+                           BabyFrames::allAlike({1, 2, 3, 2, 1, 2, 3, 2, 1, 2, 3, 2, 1, {4, 4}})};
+const BabyFrames kCheerful{"Scene02Bermain/Chara{}Riang_01.png",
+                           0.2F,
+                           {{
+                               {1, 2, 3, 4, 3, 2},
+                               {1, 2, 3, 4, 2, 3},
+                               {1, {2, 4}, {3, 4}, 4, 3, 2},
+                               {1, 2, 3, 4, 3, 2},
+                           }}};
 
 } // namespace
 
@@ -196,25 +203,19 @@ void PlayBabies::speak(CharaSlot slot, const char* sound) {
 }
 
 FrameRef PlayBabies::getSpriteFrameCharaMikSusu(CharaIndex baby) {
-    return babyFrames(baby, "MikSusu").frame(1);
+    return kDrinking.still(baby);
 }
 
 Action PlayBabies::getAnimateCharaMikSusu(CharaIndex baby) {
-    return babyFrames(baby, "MikSusu").animation({1, 2, 3, 2, 1, 2, 3, 2, 1, 2, 3, 2, 1, {4, 4}}, 0.2F);
+    return *kDrinking.animation(baby);
 }
 
 FrameRef PlayBabies::getSpriteFrameCharaRiang(CharaIndex baby) {
-    return babyFrames(baby, "Riang").frame(1);
+    return kCheerful.still(baby);
 }
 
 Action PlayBabies::getAnimateCharaRiang(CharaIndex baby) {
-    static const PerBaby<FrameSet::Order> kOrders{{
-        {1, 2, 3, 4, 3, 2},
-        {1, 2, 3, 4, 2, 3},
-        {1, {2, 4}, {3, 4}, 4, 3, 2},
-        {1, 2, 3, 4, 3, 2},
-    }};
-    return babyFrames(baby, "Riang").animation(kOrders[baby], 0.2F);
+    return *kCheerful.animation(baby);
 }
 
 } // namespace game
