@@ -257,21 +257,42 @@ TEST_F(Nap, AToyInFrontOfTheNappyBalloonTakesTheTouch) {
 
 class NapTruck : public TestWithParam<float> {};
 
-TEST_P(NapTruck, CrossesTheRoomWholeEveryTwelveSecondsAndOpensTheAd) {
-    TestGame game({.inIndonesia = true, .screen = {GetParam(), 768}});
+TEST_P(NapTruck, DrivesInAndOutBeyondTheEdgesEveryTwelveSecondsAndOpensTheAdWhereverItShows) {
+    const float width = GetParam();
+    TestGame game({.inIndonesia = true, .screen = {width, 768}});
     game.open(Scene04Tidur::scene);
-    float left = GetParam();
-    float right = 0;
-    for (int tenth = 0; tenth <= 121; ++tenth) {
-        const Rect box = game.find("TrukLewat").value().box;
-        ASSERT_GE(box.x, 0) << tenth;
-        ASSERT_LE(box.right(), GetParam()) << tenth;
-        left = std::min(left, box.x);
-        right = std::max(right, box.right());
-        game.step(0.1);
+    // Sampled every 0.05 s over two trips. The truck drives about 7 units a sample, so where it shows, it has either
+    // moved on by so little or just come in at the right edge; and where it stops showing, it has just left at the
+    // left.
+    constexpr float kMostInASample = 20;
+    std::optional<Rect> last;
+    std::vector<double> arrivals;
+    bool tappedAtTheEdge = false;
+    for (int sample = 0; sample <= 26 * 20; ++sample) {
+        const std::optional<Sight> seen = game.find("TrukLewat");
+        if (seen && last) {
+            EXPECT_LT(std::abs(seen->box.x - last->x), kMostInASample) << "jumps in view at " << game.now() << " s";
+        }
+        if (seen && !last) {
+            arrivals.push_back(game.now());
+            EXPECT_GT(seen->box.x, width - kMostInASample) << "appears in view at " << game.now() << " s";
+        }
+        if (!seen && last) {
+            EXPECT_LT(last->right(), kMostInASample) << "vanishes in view at " << game.now() << " s";
+        }
+        if (seen && !tappedAtTheEdge && seen->box.x < width - 20 && seen->box.right() > width) {
+            game.java->takeCalls();
+            game.tap({width - 10, seen->box.center().y});
+            EXPECT_THAT(game.java->takeCalls(), Contains(HasSubstr("openOtherApp("))) << "the truck half in view";
+            tappedAtTheEdge = true;
+        }
+        last = seen ? std::optional(seen->box) : std::nullopt;
+        game.step(0.05);
     }
-    EXPECT_LT(left, 20);
-    EXPECT_GT(right, GetParam() - 20);
+    ASSERT_EQ(arrivals.size(), 3U) << testing::PrintToString(arrivals);
+    EXPECT_NEAR(arrivals[1] - arrivals[0], 12, 0.06);
+    EXPECT_NEAR(arrivals[2] - arrivals[1], 12, 0.06);
+    EXPECT_TRUE(tappedAtTheEdge);
 
     game.step(3.9);
     game.shot("truck");
