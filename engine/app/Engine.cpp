@@ -43,9 +43,10 @@ bool Engine::openUrl(const std::string& url) {
     return true;
 }
 
-void Engine::showMessageBox(const std::string& message, const std::string& title) {
-    std::unique_ptr<Node> box = messageBoxMaker_ ? messageBoxMaker_(message, title) : nullptr;
-    stage_.showOverlay(box ? std::move(box) : std::make_unique<MessageBox>(message, title, config_.font));
+void Engine::showMessageBox(const std::string& message, const std::string& title, MessageCard::Dismissed dismissed) {
+    std::unique_ptr<Node> box = messageBoxMaker_ ? messageBoxMaker_(message, title, dismissed) : nullptr;
+    stage_.showOverlay(box ? std::move(box)
+                           : std::make_unique<MessageBox>(message, title, config_.font, std::move(dismissed)));
 }
 
 void Engine::openConsole(int port) {

@@ -10,6 +10,7 @@
 #include "engine/scene/Workshop.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Store.h"
+#include "engine/widgets/MessageBox.h"
 
 namespace engine {
 
@@ -54,12 +55,13 @@ public:
 
     /// Builds what `showMessageBox` shows, so that a game can say it in its own look. It may give nothing, and then
     /// the engine's own plain card is shown.
-    using MessageBoxMaker = std::function<std::unique_ptr<Node>(const std::string& message, const std::string& title)>;
+    using MessageBoxMaker = std::function<std::unique_ptr<Node>(const std::string& message, const std::string& title,
+                                                                MessageCard::Dismissed dismissed)>;
 
     /// Opens an http or https address outside the game. Any other is refused, with false.
     bool openUrl(const std::string& url);
-    /// Over everything, until it is dismissed.
-    void showMessageBox(const std::string& message, const std::string& title);
+    /// Over everything, until it is dismissed. Then `dismissed`, if there is one, is called.
+    void showMessageBox(const std::string& message, const std::string& title, MessageCard::Dismissed dismissed = {});
     void setMessageBoxMaker(MessageBoxMaker maker) { messageBoxMaker_ = std::move(maker); }
     void openConsole(int port);
     /// Null unless it is open.

@@ -37,8 +37,17 @@ std::unique_ptr<Sprite> roundedBox(Size size, Color fill) {
 
 } // namespace
 
-MessageBox::MessageBox(const std::string& message, const std::string& title, const std::string& font)
-    : ColorLayer({0, 0, 0, 150}) {
+void MessageCard::dismiss() {
+    // Removing the card may end it, so the call-back is taken out of it first.
+    const Dismissed then = std::move(dismissed_);
+    removeFromParent();
+    if (then)
+        then();
+}
+
+MessageBox::MessageBox(const std::string& message, const std::string& title, const std::string& font,
+                       Dismissed dismissed)
+    : MessageCard({0, 0, 0, 150}, std::move(dismissed)) {
     const Vec2 middle = size().center();
     const auto addText = [&](Node& parent, const std::string& text, float textSize, Vec2 position) {
         const TextStyle style{.font = font, .size = textSize, .box = {kCard.width - 60, 120}};
@@ -51,7 +60,7 @@ MessageBox::MessageBox(const std::string& message, const std::string& title, con
     Button* ok =
         add(std::make_unique<Menu>())
             ->add(std::make_unique<Button>(roundedBox(kButton, {127, 208, 138}), roundedBox(kButton, {100, 175, 112}),
-                                           [this](MenuItem&) { removeFromParent(); }));
+                                           [this](MenuItem&) { dismiss(); }));
     ok->setPosition(middle + Vec2{0, -110});
     addText(*ok, "OK", 40, kButton.center());
     listenToKeys();

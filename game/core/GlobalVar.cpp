@@ -125,9 +125,9 @@ void GlobalVar::jniShowUrl(const std::string& url) {
         sayLinkIsNotSet();
 }
 
-void GlobalVar::sayLinkIsNotSet() {
+void GlobalVar::sayLinkIsNotSet(MessageCard::Dismissed then) {
     const bool english = CustomVar::getBahasa() == LanguageId::English;
-    Engine::get().showMessageBox("", english ? "This link is not set." : "Tautan ini belum diatur.");
+    Engine::get().showMessageBox("", english ? "This link is not set." : "Tautan ini belum diatur.", std::move(then));
 }
 
 void GlobalVar::jniShowFB() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/MessageBox.h"
 #include "game/core/Prelude.h"
 
 #include <span>
@@ -77,8 +78,8 @@ public:
     static void jniCopyScreenshot(const std::string& name);
     /// Opens a web address outside the game, or says that the build has set no page or no server for it.
     static void jniShowUrl(const std::string& url);
-    /// In the language of the game.
-    static void sayLinkIsNotSet();
+    /// In the language of the game. `then` is called once the message has been taken away.
+    static void sayLinkIsNotSet(MessageCard::Dismissed then = {});
     static void jniShowFB();
     static void jniShowInstagram();
     static void jniShowTwitter();

@@ -30,7 +30,8 @@ constexpr Vec2 kBelowMiddle{0, -16};
 
 } // namespace
 
-MessageDialog::MessageDialog(const std::string& message, const std::string& title) : ColorLayer(kDim) {
+MessageDialog::MessageDialog(const std::string& message, const std::string& title, Dismissed dismissed)
+    : MessageCard(kDim, std::move(dismissed)) {
     const Vec2 middle = size().center() + kBelowMiddle;
     addPicture(*this, kBox, middle);
     addPicture(*this, kBadge, middle + kBadgePlace);
@@ -41,15 +42,15 @@ MessageDialog::MessageDialog(const std::string& message, const std::string& titl
     Menu* menu = add(std::make_unique<Menu>());
     addButton(*menu, "ButtonOk1.png", middle + kOkButton, [this] {
         playTouchSound();
-        removeFromParent();
+        dismiss();
     });
     listenToKeys();
 }
 
-std::unique_ptr<Node> MessageDialog::make(const std::string& message, const std::string& title) {
+std::unique_ptr<Node> MessageDialog::make(const std::string& message, const std::string& title, Dismissed dismissed) {
     if (!Engine::get().frames().find(kBox))
         return nullptr;
-    return std::make_unique<MessageDialog>(message, title);
+    return std::make_unique<MessageDialog>(message, title, std::move(dismissed));
 }
 
 } // namespace game

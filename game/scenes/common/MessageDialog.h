@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/MessageBox.h"
 #include "game/core/Prelude.h"
 
 namespace game {
@@ -7,15 +8,12 @@ namespace game {
 /// The game's own look for a message to the parent, such as a link that the build leaves unset or a page that did not
 /// come: a title and a message on a card over the dimmed game, and a button with a tick that takes it away, as the back
 /// key does. The engine shows it wherever it would show its plain message box.
-class MessageDialog final : public ColorLayer {
+class MessageDialog final : public MessageCard {
 public:
-    MessageDialog(const std::string& message, const std::string& title);
+    MessageDialog(const std::string& message, const std::string& title, Dismissed dismissed);
 
     /// Nothing while the game's pictures are not loaded yet, so that the engine shows its own box instead.
-    static std::unique_ptr<Node> make(const std::string& message, const std::string& title);
-
-protected:
-    void onKeyPressed(Key /*key*/) override { removeFromParent(); }
+    static std::unique_ptr<Node> make(const std::string& message, const std::string& title, Dismissed dismissed);
 };
 
 } // namespace game

@@ -89,18 +89,24 @@ void WebFrame::showPage() {
 void WebFrame::showFailure() {
     if (!isPageSet_) {
         loadingSpinner->setVisible(false);
-        GlobalVar::sayLinkIsNotSet();
+        // Nothing is to come, so taking the message away closes the page as Close would. The message's own button has
+        // made the touch's sound. The message stands over any screen, so it asks whether this one is still there.
+        GlobalVar::sayLinkIsNotSet([this, page = Watch<Layer>(&screen_)] {
+            if (page.get() && beginClosing(CloseSound::Made))
+                finish();
+        });
         return;
     }
     showSpinner();
     Engine::get().showMessageBox("Connection Failed", "Could not connect to server.\nCheck your internet connection");
 }
 
-bool WebFrame::beginClosing() {
+bool WebFrame::beginClosing(CloseSound sound) {
     if (!menu_->isEnabled())
         return false;
     menu_->setEnabled(false);
-    playTouchSound();
+    if (sound == CloseSound::Play)
+        playTouchSound();
     webView->removeFromParent();
     return true;
 }

@@ -49,8 +49,10 @@ public:
     /// Blames the connection, unless the build has no address for the page: then there is nothing to wait for.
     void showFailure();
 
+    /// Whether the press that closes the page has made its sound already.
+    enum class CloseSound { Play, Made };
     /// The first steps of closing. False when they have been taken already.
-    bool beginClosing();
+    bool beginClosing(CloseSound sound = CloseSound::Play);
     /// Returns to the main menu.
     static void finish();
 

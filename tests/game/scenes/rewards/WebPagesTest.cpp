@@ -106,22 +106,25 @@ struct WebScreen : testing::TestWithParam<std::string> {
     const bool brand = GetParam() == "Brand";
 };
 
-TEST_P(WebScreen, WithNoServerSetSaysSoInTheGamesLanguageOverTheGardenAndWaitsForNothing) {
+TEST_P(WebScreen, WithNoServerSetSaysSoInTheGamesLanguageOverTheGardenAndTakingItAwayGoesBackToTheMenu) {
     WebGame game({.language = brand ? LanguageId::English : LanguageId::Indonesian});
     settings() = {};
-    game.open(brand ? SceneMore::scene : SceneTokoKirwa::scene);
     const std::array<std::string, 2> sayings{"This link is not set.", "Tautan ini belum diatur."};
-    for (const auto button : {"ButtonReload", "ButtonClose"}) {
+    const std::array<std::function<void()>, 2> takeItAway{[&] { game.tapOn("ButtonOk"); }, [&] { game.back(); }};
+    for (const auto& away : takeItAway) {
+        game.open(brand ? SceneMore::scene : SceneTokoKirwa::scene);
         game.step(0.5);
         ASSERT_TRUE(game.sees(sayings[brand ? 0 : 1]));
         EXPECT_FALSE(game.sees(sayings[brand ? 1 : 0]));
         EXPECT_TRUE(game.sees("BG.png")) << "the page's place is not left blank";
-        game.shot(button);
-        game.tapOn("ButtonOk");
         EXPECT_FALSE(game.sees("Connection Failed") || game.spins());
-        game.tapOn(button);
+        game.shot("unset");
+        game.sounds();
+        away();
+        EXPECT_TRUE(game.stepUntilScene("SceneMenu", 0.3));
+        EXPECT_LE(std::ranges::count(game.sounds(), "sfx/touch.ogg"), 1) << "one press, one touch";
+        EXPECT_FALSE(game.sees(sayings[brand ? 0 : 1]));
     }
-    EXPECT_TRUE(game.stepUntilScene("SceneMenu", 0.3));
 }
 
 TEST_P(WebScreen, OpensFromTheSidePanelAndWithItsPageMissingFailsReloadsAndCloses) {
