@@ -1,9 +1,16 @@
 #include "engine/base/Log.h"
 
+#include "engine/base/Handle.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <utility>
 
 namespace engine::log {
 namespace {
@@ -33,6 +40,35 @@ void write(Level level, std::string_view line) {
         state().sink(level, line);
     else if (level != Level::Debug || state().showDebug)
         std::fprintf(stderr, "zelvorin: %.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+void debugWhatItPrints(std::string_view who, const std::function<void()>& work) {
+    using File = Handle<std::FILE, std::fclose>;
+    const File caught(std::tmpfile());
+    std::fflush(stdout);
+    const int terminal = caught ? fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0) : -1;
+    if (terminal < 0 || dup2(fileno(caught.get()), STDOUT_FILENO) < 0) {
+        if (terminal >= 0)
+            close(terminal);
+        work();
+        return;
+    }
+    work();
+    std::fflush(stdout);
+    dup2(terminal, STDOUT_FILENO);
+    close(terminal);
+    std::rewind(caught.get());
+    std::string line;
+    const auto tell = [&] {
+        if (!line.empty())
+            debug("{}: {}", who, std::exchange(line, {}));
+    };
+    for (int next = 0; (next = std::fgetc(caught.get())) != EOF;)
+        if (next == '\n')
+            tell();
+        else
+            line += static_cast<char>(next);
+    tell();
 }
 
 } // namespace engine::log

@@ -33,4 +33,8 @@ void error(fmt::format_string<Args...> format, Args&&... args) {
     write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
 }
 
+/// Runs `work`, and sends what it prints on the standard output to the debug log, a line each after `who`. For a
+/// library that would otherwise talk on a terminal where only the game may. Other threads must not print meanwhile.
+void debugWhatItPrints(std::string_view who, const std::function<void()>& work);
+
 } // namespace engine::log

@@ -1,7 +1,10 @@
 #include "game/scenes/common/ToyWorld.h"
 
 #include "engine/app/Engine.h"
+#include "engine/base/Log.h"
 #include "game/core/VisibleRect.h"
+
+#include <utility>
 
 namespace game {
 namespace {
@@ -12,9 +15,20 @@ constexpr double kToyMass = 1;
 constexpr double kWallBounceAndGrip = 1.5;
 constexpr double kToyBounceAndGrip = 0.5;
 
+/// Debian builds Chipmunk2D with its debug checks on, and then the first space of a process prints two lines on the
+/// standard output, which read like a fault on a parent's terminal. They go to the debug log instead.
+cpSpace* newSpace() {
+    static bool heard = false;
+    if (std::exchange(heard, true))
+        return cpSpaceNew();
+    cpSpace* space = nullptr;
+    log::debugWhatItPrints("Chipmunk2D", [&space] { space = cpSpaceNew(); });
+    return space;
+}
+
 } // namespace
 
-ToyWorld::ToyWorld() : space(cpSpaceNew()) {
+ToyWorld::ToyWorld() : space(newSpace()) {
     cpSpaceSetGravity(space.get(), kGravity);
 }
 
