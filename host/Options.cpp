@@ -1,6 +1,7 @@
 #include "host/Options.h"
 
 #include "engine/app/Engine.h"
+#include "engine/graphics/Window.h"
 
 #include <cxxopts.hpp>
 #include <fmt/core.h>
@@ -12,13 +13,14 @@ namespace host {
 namespace {
 
 constexpr int kBadUsage = 2;
+constexpr int kLargestSide = 8192;
 
 std::optional<engine::Size> parseSize(const std::string& text) {
     std::istringstream stream(text);
     int width = 0;
     int height = 0;
     char cross = 0;
-    const auto fits = [](int side) { return side >= 200 && side <= 8192; };
+    const auto fits = [](int side) { return side >= engine::Window::kSmallestSide && side <= kLargestSide; };
     if (!(stream >> width >> cross >> height) || !stream.eof() || cross != 'x' || !fits(width) || !fits(height))
         return std::nullopt;
     return engine::Size{static_cast<float>(width), static_cast<float>(height)};
@@ -34,7 +36,8 @@ std::string defaultDataDir() {
 cxxopts::Options describeOptions() {
     cxxopts::Options options("zelvorin", "A day-care game for small children, in Indonesian and English.\n");
     auto add = options.set_width(100).add_options();
-    add("size", "The window's size in pixels", cxxopts::value<std::string>(), "WxH");
+    add("size", "The window's size in pixels (default: 1366x768, or less on a small desktop)",
+        cxxopts::value<std::string>(), "WxH");
     add("fullscreen", "Fill the screen");
     add("data-dir", "Where progress is saved", cxxopts::value<std::string>()->default_value(defaultDataDir()), "DIR");
     add("country", "The device's country, in English (default: from the locale)", cxxopts::value<std::string>(),
@@ -73,7 +76,8 @@ std::variant<Options, Reply> parseOptions(int argc, const char* const* argv) try
     if (given.count("size")) {
         options.size = parseSize(given["size"].as<std::string>());
         if (!options.size)
-            return refuse("--size takes a width and a height from 200 to 8192, such as 1024x768");
+            return refuse(fmt::format("--size takes a width and a height from {} to {}, such as 1024x768",
+                                      engine::Window::kSmallestSide, kLargestSide));
     }
     return options;
 } catch (const cxxopts::exceptions::exception& problem) {

@@ -59,8 +59,8 @@ Size sizeForDesktop() {
     return {std::floor(kPreferred.width * scale), std::ceil(kPreferred.height * scale)};
 }
 
-/// A size asked for, made small enough for the screen, in the same shape. A driver that shows nothing has no screen to
-/// fit, only a largest size past which frames would cost seconds.
+/// A size asked for, made small enough for the screen, in the same shape as far as no side goes below the smallest. A
+/// driver that shows nothing has no screen to fit, only a largest size past which frames would cost seconds.
 Size withinScreen(Size asked) {
     constexpr Size kLargest{3840, 2160};
     Size room = kLargest;
@@ -72,7 +72,8 @@ Size withinScreen(Size asked) {
     const float scale = std::min({1.0F, room.width / asked.width, room.height / asked.height});
     if (scale == 1.0F)
         return asked;
-    const Size fitted{std::floor(asked.width * scale), std::floor(asked.height * scale)};
+    const auto fit = [scale](float side) { return std::max(std::floor(side * scale), Window::kSmallestSide); };
+    const Size fitted{fit(asked.width), fit(asked.height)};
     log::info("the window is {} x {}, as large as the screen allows", fitted.width, fitted.height);
     return fitted;
 }

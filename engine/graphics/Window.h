@@ -9,6 +9,9 @@ namespace engine {
 /// The real display: a window that SDL's OpenGL renderer draws into. It can be resized and keeps its picture's shape.
 class Window final : public Display {
 public:
+    /// The least width and height that a window is made with, whatever it is asked for.
+    static constexpr float kSmallestSide = 200;
+
     struct Options {
         /// Without a size, the largest of the design's shape that suits the desktop.
         std::optional<Size> size;

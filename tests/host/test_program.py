@@ -45,22 +45,25 @@ class Program(unittest.TestCase):
                 self.assertIn(word, done.stderr)
 
     def test_a_window_larger_than_the_screen_allows_is_made_smaller_and_ends_at_once(self):
-        game = subprocess.Popen([PROGRAM, "--console", "--size", "8192x8192", "--data-dir", self.folder], env=HEADLESS,
-                                stderr=subprocess.PIPE, text=True)
-        self.addCleanup(game.stderr.close)
-        self.addCleanup(game.wait)
-        self.addCleanup(game.kill)
-        console = self.connect(game).makefile("rw")
-        console.write("shot\n")
-        console.flush()
-        picture = Path(json.loads(console.readline())["path"]).read_bytes()
-        self.assertEqual(struct.unpack(">II", picture[16:24]), (2160, 2160))
-        time.sleep(2)
-        began = time.monotonic()
-        game.send_signal(signal.SIGTERM)
-        self.assertEqual(game.wait(timeout=60), 0)
-        self.assertLess(time.monotonic() - began, 5, "the frames that the driver has queued are not waited for")
-        self.assertIn("the window is 2160 x 2160", game.stderr.read())
+        # Without a screen, the largest window is 3840 x 2160. No side goes below the smallest that --size takes.
+        for asked, made in [("8192x8192", (2160, 2160)), ("200x8192", (200, 2160)), ("8192x200", (3840, 200))]:
+            with self.subTest(asked):
+                game = subprocess.Popen([PROGRAM, "--console", "--size", asked, "--data-dir", self.folder],
+                                        env=HEADLESS, stderr=subprocess.PIPE, text=True)
+                self.addCleanup(game.stderr.close)
+                self.addCleanup(game.wait)
+                self.addCleanup(game.kill)
+                with self.connect(game).makefile("rw") as console:
+                    console.write("shot\n")
+                    console.flush()
+                    picture = Path(json.loads(console.readline())["path"]).read_bytes()
+                time.sleep(2)
+                began = time.monotonic()
+                game.send_signal(signal.SIGTERM)
+                self.assertEqual(game.wait(timeout=60), 0)
+                self.assertLess(time.monotonic() - began, 5, "the frames that the driver has queued are not waited for")
+                self.assertEqual(struct.unpack(">II", picture[16:24]), made)
+                self.assertIn("the window is {} x {}".format(*made), game.stderr.read())
 
     def test_the_console_drives_the_game_and_sigterm_ends_it_cleanly(self):
         game = subprocess.Popen([PROGRAM, "--console", "--size", "1024x768", "--data-dir", self.folder], env=HEADLESS)
