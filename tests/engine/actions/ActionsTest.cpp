@@ -43,6 +43,12 @@ TEST_F(Actions, MovesJumpsAndTurnsThatRunTogetherAddUp) {
     EXPECT_NEAR(node->position().x, 208, 0.01);
     EXPECT_NEAR(node->position().y, 130, 0.01);
     EXPECT_NEAR(node->rotation(), 100, 0.01);
+
+    node->run(sequence(spawn(delay(1), note('a')), note('b')));
+    step(0.5);
+    EXPECT_EQ(notes, "a") << "a spawn lasts as long as its longest part, wherever that stands";
+    step(0.5);
+    EXPECT_EQ(notes, "ab");
 }
 
 TEST_F(Actions, AJumpWithoutHopsIsStraightAndATurnTakesTheShortWay) {
