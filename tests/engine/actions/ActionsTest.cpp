@@ -59,7 +59,7 @@ TEST_F(Actions, AJumpWithoutHopsIsStraightAndATurnTakesTheShortWay) {
     EXPECT_NEAR(node->rotation(), 10, 0.01);
 }
 
-TEST_F(Actions, LeftOverTimeCarriesThroughSequencesAndRepeats) {
+TEST_F(Actions, LeftOverTimeCarriesThroughSequencesRepeatsAndTimers) {
     // 0.025 s is a frame and a half, so losing the half would make this a third slower.
     node->run(forever(sequence(repeat(delay(0.025F), 2), note('a'))));
     step(5);
@@ -69,6 +69,14 @@ TEST_F(Actions, LeftOverTimeCarriesThroughSequencesAndRepeats) {
     node->run(forever(note('b')));
     step(1.0 / 60);
     EXPECT_LE(notes.size(), 2) << "a round that takes no time runs once a frame";
+
+    // At 0.1 s frames every tick overshoots, and dropping the overshoot would make this timer a fifth slower.
+    node->stopAllActions();
+    notes.clear();
+    engine().setFrameInterval(0.1);
+    node->startTimer(0.25F, [this] { notes += 't'; });
+    step(10);
+    EXPECT_EQ(notes.size(), 40);
 }
 
 TEST_F(Actions, ABlinkHidesFirstAndAnAnimationKeepsTheBox) {
