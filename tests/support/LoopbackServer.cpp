@@ -6,6 +6,7 @@
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <map>
 #include <utility>
@@ -72,6 +73,16 @@ struct LoopbackServer::State {
         response.status = reply.status;
         if (!reply.location.empty())
             response.set_header("Location", reply.location);
+        if (reply.pieces > 1)
+            return response.set_chunked_content_provider(
+                reply.contentType, [reply](std::size_t, httplib::DataSink& sink) {
+                    const std::size_t size = (reply.body.size() + reply.pieces - 1) / reply.pieces;
+                    for (std::size_t start = 0; start < reply.body.size(); start += size)
+                        if (!sink.write(reply.body.data() + start, std::min(size, reply.body.size() - start)))
+                            return false;
+                    sink.done();
+                    return true;
+                });
         if (reply.fault == Fault::None)
             return response.set_content(reply.body, reply.contentType);
         response.set_content_provider(reply.body.size() + 1, reply.contentType,

@@ -23,6 +23,8 @@ public:
         int status = 200;
         std::string location;
         Fault fault = Fault::None;
+        /// More than one sends the body chunked, in that many writes, so that it arrives in pieces.
+        std::size_t pieces = 1;
     };
 
     explicit LoopbackServer(Scheme scheme = Scheme::Https);

@@ -43,6 +43,12 @@ TEST_F(Actions, MovesJumpsAndTurnsThatRunTogetherAddUp) {
     EXPECT_NEAR(node->position().x, 208, 0.01);
     EXPECT_NEAR(node->position().y, 130, 0.01);
     EXPECT_NEAR(node->rotation(), 100, 0.01);
+
+    node->run(sequence(spawn(delay(1), note('a')), note('b')));
+    step(0.5);
+    EXPECT_EQ(notes, "a") << "a spawn lasts as long as its longest part, wherever that stands";
+    step(0.5);
+    EXPECT_EQ(notes, "ab");
 }
 
 TEST_F(Actions, AJumpWithoutHopsIsStraightAndATurnTakesTheShortWay) {
@@ -53,7 +59,7 @@ TEST_F(Actions, AJumpWithoutHopsIsStraightAndATurnTakesTheShortWay) {
     EXPECT_NEAR(node->rotation(), 10, 0.01);
 }
 
-TEST_F(Actions, LeftOverTimeCarriesThroughSequencesAndRepeats) {
+TEST_F(Actions, LeftOverTimeCarriesThroughSequencesRepeatsAndTimers) {
     // 0.025 s is a frame and a half, so losing the half would make this a third slower.
     node->run(forever(sequence(repeat(delay(0.025F), 2), note('a'))));
     step(5);
@@ -63,6 +69,14 @@ TEST_F(Actions, LeftOverTimeCarriesThroughSequencesAndRepeats) {
     node->run(forever(note('b')));
     step(1.0 / 60);
     EXPECT_LE(notes.size(), 2) << "a round that takes no time runs once a frame";
+
+    // At 0.1 s frames every tick overshoots, and dropping the overshoot would make this timer a fifth slower.
+    node->stopAllActions();
+    notes.clear();
+    engine().setFrameInterval(0.1);
+    node->startTimer(0.25F, [this] { notes += 't'; });
+    step(10);
+    EXPECT_EQ(notes.size(), 40);
 }
 
 TEST_F(Actions, ABlinkHidesFirstAndAnAnimationKeepsTheBox) {

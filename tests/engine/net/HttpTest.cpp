@@ -71,6 +71,8 @@ TEST_F(HttpThreads, EveryBadAnswerIsAFailureAndNoQueryIsLogged) {
     server.serve("/error", {.body = "sorry", .status = 500});
     server.serve("/cut", {.body = "half", .fault = Fault::CutShort});
     server.serve("/huge", {.body = std::string(1001, 'x')});
+    // Each piece is under the limit, so only their sum can stop it.
+    server.serve("/huge-in-pieces", {.body = std::string(20'000, 'x'), .pieces = 40});
     server.serve("/loop", {.status = 302, .location = "/loop"});
     server.serve("/file", {.status = 302, .location = file});
     server.serve("/hang", {.fault = Fault::Hang});
@@ -82,8 +84,8 @@ TEST_F(HttpThreads, EveryBadAnswerIsAFailureAndNoQueryIsLogged) {
 
     EXPECT_TRUE(get(server.url("/good"), {.sizeLimit = 1000}).ok());
     for (const std::string& url :
-         {server.url("/error"), server.url("/cut"), server.url("/huge"), server.url("/loop"), server.url("/file"),
-          down.url("/"), notInCertificate, file, std::string("/no/server")}) {
+         {server.url("/error"), server.url("/cut"), server.url("/huge"), server.url("/huge-in-pieces"),
+          server.url("/loop"), server.url("/file"), down.url("/"), notInCertificate, file, std::string("/no/server")}) {
         const HttpResponse response = get(url + "?key=secret", {.sizeLimit = 1000});
         EXPECT_NE(response.error, "") << url;
         EXPECT_EQ(response.body, "") << url;
