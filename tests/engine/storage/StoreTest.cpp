@@ -45,9 +45,10 @@ TEST_F(Saving, TheWritesOfOneFrameReachTheDiskTogetherAndAtOnce) {
 }
 
 TEST_F(Saving, AValueOfTheWrongTypeReadsAsItsDefault) {
-    replaceFile(file, R"({"a": true, "b": "7", "c": 1.5, "d": 99999999999, "e": [1], "f": 1})");
+    replaceFile(file, R"({"a": true, "b": "7", "c": 1.5, "d": 99999999999, "e": [1], "f": 1, "g": 1e400, "h": )" +
+                          std::string(310, '9') + "}");
     const Store read(file);
-    for (const char* key : {"a", "b", "c", "d", "e"})
+    for (const char* key : {"a", "b", "c", "d", "e", "g", "h"})
         EXPECT_EQ(read.getInt(key, -1), -1) << key;
     EXPECT_FALSE(read.getBool("f", false));
     EXPECT_EQ(read.getInt("f", 0), 1);
