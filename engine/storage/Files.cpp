@@ -3,10 +3,14 @@
 #include "engine/base/Handle.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <system_error>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -15,7 +19,6 @@ namespace {
 using File = Handle<std::FILE, std::fclose>;
 
 constexpr std::string_view kDraftMark = ".new-";
-
 bool isDraft(std::string_view name) {
     const auto mark = name.rfind(kDraftMark);
     return mark != std::string_view::npos && mark + kDraftMark.size() + 6 == name.size();
@@ -26,18 +29,68 @@ std::string folderPath(const std::string& folder) {
     return (fs::absolute(folder, ignored) / "").lexically_normal();
 }
 
+FileContent unreadable(std::string why) {
+    return {.status = FileContent::Status::Unreadable, .error = std::move(why)};
+}
+
+FileContent unreadable(int error) {
+    return unreadable(std::generic_category().message(error));
+}
+
+FileContent failedToOpen(const std::string& path, int error) {
+    std::error_code ignored;
+    if (error != ENOENT)
+        return unreadable(error);
+    // A link to a file that is not there now, say on a disk that is not plugged in, is no missing file.
+    return fs::is_symlink(fs::symlink_status(path, ignored)) ? unreadable("it links to nothing")
+                                                             : FileContent{.status = FileContent::Status::Missing};
+}
+
 } // namespace
 
-std::optional<std::string> readFile(const std::string& path) {
-    std::error_code failed;
-    const auto size = fs::file_size(path, failed);
-    const File file(failed ? nullptr : std::fopen(path.c_str(), "rbe"));
-    if (!file)
+FileContent readWholeFile(const std::string& path, std::size_t limit) {
+    // Without waiting, so that a pipe in place of a file cannot hold the game up.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0)
+        return failedToOpen(path, errno);
+    const File file(fdopen(descriptor, "rb"));
+    if (!file) {
+        const int error = errno;
+        close(descriptor);
+        return unreadable(error);
+    }
+    struct stat facts {};
+    if (fstat(descriptor, &facts) != 0)
+        return unreadable(errno);
+    if (S_ISDIR(facts.st_mode))
+        return unreadable(EISDIR);
+    if (!S_ISREG(facts.st_mode))
+        return unreadable("it is not a regular file");
+    if (static_cast<std::uintmax_t>(facts.st_size) > limit)
+        return {.status = FileContent::Status::TooLarge};
+    // The size that it claims is only where to start, as a file may grow while it is read. One byte more than it
+    // claims shows the end without a second call.
+    std::string bytes(static_cast<std::size_t>(facts.st_size) + 1, '\0');
+    std::size_t filled = 0;
+    for (;;) {
+        filled += std::fread(bytes.data() + filled, 1, bytes.size() - filled, file.get());
+        if (std::ferror(file.get()))
+            return unreadable(errno);
+        if (std::feof(file.get()))
+            break;
+        if (filled > limit)
+            return {.status = FileContent::Status::TooLarge};
+        bytes.resize(std::min(2 * bytes.size(), limit + 1));
+    }
+    bytes.resize(filled);
+    return {.bytes = std::move(bytes)};
+}
+
+std::optional<std::string> readFile(const std::string& path, std::size_t limit) {
+    FileContent content = readWholeFile(path, limit);
+    if (content.status != FileContent::Status::Read)
         return std::nullopt;
-    std::string bytes(size, '\0');
-    if (std::fread(bytes.data(), 1, size, file.get()) != size)
-        return std::nullopt;
-    return bytes;
+    return std::move(content.bytes);
 }
 
 bool replaceFile(const std::string& path, std::string_view bytes) {

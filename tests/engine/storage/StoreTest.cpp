@@ -125,5 +125,55 @@ TEST_F(Saving, NothingThatAStopLeavesBehindStopsTheNextSave) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
+TEST_F(Saving, ASaveThatCannotBeReadIsLeftAsItIsAndComesBackOnceItCanBe) {
+    namespace fs = std::filesystem;
+    const TempFolder unplugged;
+    const auto elsewhere = unplugged / "progress.json";
+    const std::vector<std::pair<std::string, std::function<void()>>> unreadable{
+        {"a folder",
+         [&] {
+             fs::create_directory(file);
+             replaceFile(file + "/mine", "{}");
+         }},
+        {"a link to itself", [&] { fs::create_symlink(file, file); }},
+        {"a link to a disk that is not there", [&] { fs::create_symlink(elsewhere, file); }},
+    };
+    for (const auto& [what, make] : unreadable) {
+        SCOPED_TRACE(what);
+        fs::remove_all(file);
+        make();
+        const auto kind = fs::symlink_status(file).type();
+        const auto lines = logged().size();
+        {
+            Store unread(file);
+            for (const int coins : {1, 2}) {
+                unread.setInt("coins", coins);
+                unread.flush();
+            }
+            unread.waitForDisk();
+        }
+        EXPECT_EQ(logged().size(), lines + 1) << "it says why once, and not at every change";
+        EXPECT_THAT(logged().back(), testing::HasSubstr("cannot be read"));
+        EXPECT_EQ(Store(file).getInt("coins", 0), 0);
+        EXPECT_EQ(fs::symlink_status(file).type(), kind);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file + ".damaged")));
+    }
+    EXPECT_EQ(contentOf(elsewhere), "");
+    EXPECT_EQ(fs::read_symlink(file), elsewhere);
+    replaceFile(elsewhere, R"({"coins": 5})");
+    EXPECT_EQ(Store(file).getInt("coins", 0), 5);
+}
+
+TEST_F(Saving, ASaveFarLargerThanAnyIsSetAsideUnread) {
+    allowErrors();
+    replaceFile(file, R"({"coins": 1})");
+    constexpr std::uintmax_t terabyte = std::uintmax_t{1} << 40;
+    std::filesystem::resize_file(file, terabyte);
+    const Store huge(file);
+    EXPECT_EQ(huge.getInt("coins", 0), 0);
+    EXPECT_EQ(std::filesystem::file_size(file + ".damaged"), terabyte);
+    EXPECT_THAT(logged(), testing::Contains(testing::HasSubstr("is damaged")));
+}
+
 } // namespace
 } // namespace support
