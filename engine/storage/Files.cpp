@@ -19,9 +19,13 @@ namespace {
 using File = Handle<std::FILE, std::fclose>;
 
 constexpr std::string_view kDraftMark = ".new-";
-bool isDraft(std::string_view name) {
-    const auto mark = name.rfind(kDraftMark);
-    return mark != std::string_view::npos && mark + kDraftMark.size() + 6 == name.size();
+/// What mkostemp puts in place of the six X.
+constexpr std::string_view kDraftLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+bool isDraftOf(std::string_view name, std::string_view file) {
+    return name.size() == file.size() + kDraftMark.size() + 6 && name.starts_with(file) &&
+           name.substr(file.size(), kDraftMark.size()) == kDraftMark &&
+           name.find_first_not_of(kDraftLetters, file.size() + kDraftMark.size()) == std::string_view::npos;
 }
 
 std::string folderPath(const std::string& folder) {
@@ -116,14 +120,24 @@ bool replaceFile(const std::string& path, std::string_view bytes) {
     return false;
 }
 
+void removeDrafts(const std::string& path) {
+    const fs::path file(path);
+    const std::string name = file.filename().string();
+    std::error_code ignored;
+    for (fs::directory_iterator entry(file.parent_path(), ignored), end; entry != end; entry.increment(ignored)) {
+        // mkostemp makes a draft for its owner alone to read and write; a file of any other kind or mode is no draft.
+        const auto status = entry->symlink_status(ignored);
+        if (status.type() == fs::file_type::regular &&
+            status.permissions() == (fs::perms::owner_read | fs::perms::owner_write) &&
+            isDraftOf(entry->path().filename().string(), name))
+            fs::remove(entry->path(), ignored);
+    }
+}
+
 Files::Files(const std::string& assets, const std::string& writable)
     : assets_(folderPath(assets)), writable_(folderPath(writable)) {
     std::error_code ignored;
     fs::create_directories(writable_, ignored);
-    // The drafts of writes that a kill cut short.
-    for (fs::directory_iterator entry(writable_, ignored), end; entry != end; entry.increment(ignored))
-        if (entry->is_regular_file(ignored) && isDraft(entry->path().filename().string()))
-            fs::remove(entry->path(), ignored);
 }
 
 std::string Files::resolve(const std::string& name) const {

@@ -35,13 +35,18 @@ FileContent readWholeFile(const std::string& path, std::size_t limit);
 std::optional<std::string> readFile(const std::string& path, std::size_t limit = kLargestFile);
 
 /// Replaces a file in one step, so that a kill at any moment leaves the old or the new one. Makes missing folders. The
-/// draft is written beside it, and a draft that a kill leaves behind is removed when `Files` next opens that folder.
+/// draft is written beside it, as the file's name and `.new-` and six letters or digits; `removeDrafts` clears away
+/// one that a kill left behind.
 bool replaceFile(const std::string& path, std::string_view bytes);
+
+/// Removes the drafts of `path` that writes cut short left behind. Only regular files that are named and made as
+/// `replaceFile` names and makes them go, never a link, and never another file of that folder.
+void removeDrafts(const std::string& path);
 
 /// The game's two folders: the assets, which relative names refer to, and the writable one.
 class Files {
 public:
-    /// Makes the writable folder, or clears it of the drafts that were never finished.
+    /// Makes the writable folder if it is missing.
     Files(const std::string& assets, const std::string& writable);
 
     /// Absolute, and ends with a slash.

@@ -23,6 +23,7 @@ bool exists(const std::string& path) {
 } // namespace
 
 Store::Store(std::string path) : path_(std::move(path)) {
+    removeDrafts(path_);
     const FileContent file = readWholeFile(path_, kLargestSave);
     switch (file.status) {
     case FileContent::Status::Missing:

@@ -12,9 +12,9 @@ namespace engine {
 /// every piece of input, so what is written together reaches the disk together.
 class Store {
 public:
-    /// Reads the file. A damaged one, or one far larger than any save, is logged and set aside under another name, and
-    /// the store starts empty. One that cannot be read is left as it is, and the store starts empty and writes nothing,
-    /// so that the save is there again once the file can be read.
+    /// Clears away the drafts of the file and reads it. A damaged one, or one far larger than any save, is logged and
+    /// set aside under another name, and the store starts empty. One that cannot be read is left as it is, and the
+    /// store starts empty and writes nothing, so that the save is there again once the file can be read.
     explicit Store(std::string path);
 
     /// `fallback` when the key is absent or holds another type.

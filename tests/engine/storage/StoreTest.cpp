@@ -115,14 +115,23 @@ TEST_F(Saving, NothingThatAStopLeavesBehindStopsTheNextSave) {
     blocked.waitForDisk();
     EXPECT_EQ(Store(file).getInt("coins", 0), 2);
 
+    // Of the files beside a save, only the drafts that its own writes left go: named and made as they are made.
     const TempFolder folder;
     const auto draft = folder / "progress.json.new-a1b2c3";
     replaceFile(draft, "{");
-    replaceFile(folder / "keep.json", "{}");
-    const Files reopened(".", folder.path());
+    const std::vector<std::string> others{"notes.new-letter",        ".new-ABCDEF",
+                                          "progress.json.new-abc12", "progress.json.new-a1b2c_",
+                                          "other.json.new-a1b2c3",   "progress.json.new-read01",
+                                          "progress.json.new-link01"};
+    for (const auto& name : others)
+        replaceFile(folder / name, "mine");
+    std::filesystem::permissions(folder / "progress.json.new-read01", std::filesystem::perms::owner_read);
+    std::filesystem::remove(folder / "progress.json.new-link01");
+    std::filesystem::create_symlink(draft, folder / "progress.json.new-link01");
+    const Store reopened(folder / "progress.json");
     EXPECT_FALSE(std::filesystem::exists(draft)) << "a draft that a kill cut short is cleared away";
-    EXPECT_TRUE(std::filesystem::exists(folder / "keep.json"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    for (const auto& name : others)
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(folder / name))) << name;
 }
 
 TEST_F(Saving, ASaveThatCannotBeReadIsLeftAsItIsAndComesBackOnceItCanBe) {
