@@ -5,6 +5,7 @@
 #include "engine/base/Memory.h"
 #include "engine/graphics/Window.h"
 #include "engine/net/OpenOutside.h"
+#include "engine/storage/FolderLock.h"
 #include "game/app/GameApp.h"
 #include "game/core/Prelude.h"
 #include "host/DesktopJava.h"
@@ -32,6 +33,12 @@ std::optional<std::filesystem::path> findAssets() {
 }
 
 int play(const Options& options) {
+    // Held until the process ends, and taken before anything of the folder is touched.
+    const FolderLock lock(options.dataDir);
+    if (lock.heldElsewhere()) {
+        log::error("the game is already running with {}", options.dataDir);
+        return EXIT_FAILURE;
+    }
     const auto assets = findAssets();
     if (!assets)
         return EXIT_FAILURE;

@@ -16,7 +16,8 @@ public:
     Downloader(const Downloader&) = delete;
     Downloader& operator=(const Downloader&) = delete;
 
-    /// Saves `url` as `file`, making any missing folders. Either handler may be empty, or destroy this downloader.
+    /// Saves `url` as `file`, making any missing folders, and first clears away the drafts of `file` that a kill left
+    /// behind. Either handler may be empty, or destroy this downloader.
     void download(std::string url, const std::string& file, const Handler& onSaved, const Handler& onError);
 
 private:

@@ -3,10 +3,14 @@
 #include "engine/base/Handle.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <system_error>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -15,10 +19,13 @@ namespace {
 using File = Handle<std::FILE, std::fclose>;
 
 constexpr std::string_view kDraftMark = ".new-";
+/// What mkostemp puts in place of the six X.
+constexpr std::string_view kDraftLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
-bool isDraft(std::string_view name) {
-    const auto mark = name.rfind(kDraftMark);
-    return mark != std::string_view::npos && mark + kDraftMark.size() + 6 == name.size();
+bool isDraftOf(std::string_view name, std::string_view file) {
+    return name.size() == file.size() + kDraftMark.size() + 6 && name.starts_with(file) &&
+           name.substr(file.size(), kDraftMark.size()) == kDraftMark &&
+           name.find_first_not_of(kDraftLetters, file.size() + kDraftMark.size()) == std::string_view::npos;
 }
 
 std::string folderPath(const std::string& folder) {
@@ -26,18 +33,68 @@ std::string folderPath(const std::string& folder) {
     return (fs::absolute(folder, ignored) / "").lexically_normal();
 }
 
+FileContent unreadable(std::string why) {
+    return {.status = FileContent::Status::Unreadable, .error = std::move(why)};
+}
+
+FileContent unreadable(int error) {
+    return unreadable(std::generic_category().message(error));
+}
+
+FileContent failedToOpen(const std::string& path, int error) {
+    std::error_code ignored;
+    if (error != ENOENT)
+        return unreadable(error);
+    // A link to a file that is not there now, say on a disk that is not plugged in, is no missing file.
+    return fs::is_symlink(fs::symlink_status(path, ignored)) ? unreadable("it links to nothing")
+                                                             : FileContent{.status = FileContent::Status::Missing};
+}
+
 } // namespace
 
-std::optional<std::string> readFile(const std::string& path) {
-    std::error_code failed;
-    const auto size = fs::file_size(path, failed);
-    const File file(failed ? nullptr : std::fopen(path.c_str(), "rbe"));
-    if (!file)
+FileContent readWholeFile(const std::string& path, std::size_t limit) {
+    // Without waiting, so that a pipe in place of a file cannot hold the game up.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0)
+        return failedToOpen(path, errno);
+    const File file(fdopen(descriptor, "rb"));
+    if (!file) {
+        const int error = errno;
+        close(descriptor);
+        return unreadable(error);
+    }
+    struct stat facts {};
+    if (fstat(descriptor, &facts) != 0)
+        return unreadable(errno);
+    if (S_ISDIR(facts.st_mode))
+        return unreadable(EISDIR);
+    if (!S_ISREG(facts.st_mode))
+        return unreadable("it is not a regular file");
+    if (static_cast<std::uintmax_t>(facts.st_size) > limit)
+        return {.status = FileContent::Status::TooLarge};
+    // The size that it claims is only where to start, as a file may grow while it is read. One byte more than it
+    // claims shows the end without a second call.
+    std::string bytes(static_cast<std::size_t>(facts.st_size) + 1, '\0');
+    std::size_t filled = 0;
+    for (;;) {
+        filled += std::fread(bytes.data() + filled, 1, bytes.size() - filled, file.get());
+        if (std::ferror(file.get()))
+            return unreadable(errno);
+        if (std::feof(file.get()))
+            break;
+        if (filled > limit)
+            return {.status = FileContent::Status::TooLarge};
+        bytes.resize(std::min(2 * bytes.size(), limit + 1));
+    }
+    bytes.resize(filled);
+    return {.bytes = std::move(bytes)};
+}
+
+std::optional<std::string> readFile(const std::string& path, std::size_t limit) {
+    FileContent content = readWholeFile(path, limit);
+    if (content.status != FileContent::Status::Read)
         return std::nullopt;
-    std::string bytes(size, '\0');
-    if (std::fread(bytes.data(), 1, size, file.get()) != size)
-        return std::nullopt;
-    return bytes;
+    return std::move(content.bytes);
 }
 
 bool replaceFile(const std::string& path, std::string_view bytes) {
@@ -63,14 +120,24 @@ bool replaceFile(const std::string& path, std::string_view bytes) {
     return false;
 }
 
+void removeDrafts(const std::string& path) {
+    const fs::path file(path);
+    const std::string name = file.filename().string();
+    std::error_code ignored;
+    for (fs::directory_iterator entry(file.parent_path(), ignored), end; entry != end; entry.increment(ignored)) {
+        // mkostemp makes a draft for its owner alone to read and write; a file of any other kind or mode is no draft.
+        const auto status = entry->symlink_status(ignored);
+        if (status.type() == fs::file_type::regular &&
+            status.permissions() == (fs::perms::owner_read | fs::perms::owner_write) &&
+            isDraftOf(entry->path().filename().string(), name))
+            fs::remove(entry->path(), ignored);
+    }
+}
+
 Files::Files(const std::string& assets, const std::string& writable)
     : assets_(folderPath(assets)), writable_(folderPath(writable)) {
     std::error_code ignored;
     fs::create_directories(writable_, ignored);
-    // The drafts of writes that a kill cut short.
-    for (fs::directory_iterator entry(writable_, ignored), end; entry != end; entry.increment(ignored))
-        if (entry->is_regular_file(ignored) && isDraft(entry->path().filename().string()))
-            fs::remove(entry->path(), ignored);
 }
 
 std::string Files::resolve(const std::string& name) const {

@@ -1,22 +1,52 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 namespace engine {
 
-/// Nothing when the file cannot be read.
-std::optional<std::string> readFile(const std::string& path);
+/// What `readFile` reads at most unless told otherwise: far more than any picture or text that the game reads.
+constexpr std::size_t kLargestFile = std::size_t{64} << 20;
+
+/// A whole file, or why it could not be had.
+struct FileContent {
+    enum class Status {
+        Read,
+        /// Nothing at all is at the path.
+        Missing,
+        /// Something is there that cannot be opened or read: a file without permission, a folder, a link to nothing.
+        Unreadable,
+        /// More than the limit that the reader gave.
+        TooLarge,
+    };
+    Status status = Status::Read;
+    std::string bytes;
+    /// Why it is unreadable, in words for the log.
+    std::string error;
+};
+
+/// Reads a regular file, and never holds more than `limit` bytes of it, whatever size it claims. Does not wait for a
+/// pipe.
+FileContent readWholeFile(const std::string& path, std::size_t limit);
+
+/// Nothing when the file cannot be read or is larger than `limit`.
+std::optional<std::string> readFile(const std::string& path, std::size_t limit = kLargestFile);
 
 /// Replaces a file in one step, so that a kill at any moment leaves the old or the new one. Makes missing folders. The
-/// draft is written beside it, and a draft that a kill leaves behind is removed when `Files` next opens that folder.
+/// draft is written beside it, as the file's name and `.new-` and six letters or digits; `removeDrafts` clears away
+/// one that a kill left behind.
 bool replaceFile(const std::string& path, std::string_view bytes);
+
+/// Removes the drafts of `path` that writes cut short left behind. Only regular files that are named and made as
+/// `replaceFile` names and makes them go, never a link, and never another file of that folder.
+void removeDrafts(const std::string& path);
 
 /// The game's two folders: the assets, which relative names refer to, and the writable one.
 class Files {
 public:
-    /// Makes the writable folder, or clears it of the drafts that were never finished.
+    /// Makes the writable folder if it is missing.
     Files(const std::string& assets, const std::string& writable);
 
     /// Absolute, and ends with a slash.
@@ -26,7 +56,7 @@ public:
     bool exists(const std::string& name) const;
     /// 0 for a missing file.
     std::uintmax_t size(const std::string& name) const;
-    /// Empty for a missing file.
+    /// Empty for a file that is missing, cannot be read, or is larger than `kLargestFile`.
     std::string readText(const std::string& name) const;
     /// Removes a file, or a folder with all that is in it, from the writable folder. The path is absolute.
     void remove(const std::string& path) const;

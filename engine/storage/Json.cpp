@@ -1,23 +1,43 @@
 #include "engine/storage/Json.h"
 
-#include <rapidjson/memorystream.h>
-
 #include <charconv>
 
 namespace engine::json {
 namespace {
 
-constexpr unsigned kFlags =
-    rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag;
+constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
 
-/// Converts the numbers itself: RapidJSON overflows on one like 1.00000000001e-2147483639.
-struct Builder : rapidjson::Document {
-    bool RawNumber(const char* digits, rapidjson::SizeType length, bool /*copy*/) {
-        int number = 0;
-        const auto [end, error] = std::from_chars(digits, digits + length, number);
-        return error == std::errc() && end == digits + length ? Int(number) : Null();
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+/// Where the number that starts at `at` ends, by JSON's rules, or `at` when none starts there.
+std::size_t numberEnd(std::string_view text, std::size_t at) {
+    const auto charAt = [text](std::size_t place) { return place < text.size() ? text[place] : '\0'; };
+    const auto afterDigits = [&](std::size_t place) {
+        while (isDigit(charAt(place)))
+            ++place;
+        return place;
+    };
+    std::size_t end = charAt(at) == '-' ? at + 1 : at;
+    if (!isDigit(charAt(end)))
+        return at;
+    end = charAt(end) == '0' ? end + 1 : afterDigits(end);
+    if (charAt(end) == '.' && isDigit(charAt(end + 1)))
+        end = afterDigits(end + 1);
+    if (charAt(end) == 'e' || charAt(end) == 'E') {
+        const std::size_t digits = charAt(end + 1) == '+' || charAt(end + 1) == '-' ? end + 2 : end + 1;
+        if (isDigit(charAt(digits)))
+            end = afterDigits(digits);
     }
-};
+    return end;
+}
+
+bool isInt(std::string_view number) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    return error == std::errc() && end == number.data() + number.size();
+}
 
 std::optional<unsigned> escapedUnit(std::string_view text, std::size_t at) {
     unsigned unit = 0;
@@ -36,16 +56,29 @@ bool isLowSurrogate(unsigned unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
-/// RapidJSON turns an escaped low surrogate without its high one into bytes that are not UTF-8, and refuses a high one
-/// without its low one. Both become U+FFFD here, so that every text read is UTF-8 that can be written out again.
-std::string mendLoneSurrogates(std::string_view text) {
+/// Readies a text for RapidJSON, which refuses all of it for one number too large for a double, even when asked for the
+/// digits alone. It also turns an escaped low surrogate without its high one into bytes that are not UTF-8, and refuses
+/// a high one without its low one. So numbers other than ints become null here, as nothing reads them, and lone
+/// surrogates U+FFFD, so that every text read is UTF-8 that can be written out again.
+std::string readable(std::string_view text) {
     std::string mended;
     mended.reserve(text.size());
     bool inString = false;
     for (std::size_t at = 0; at < text.size();) {
         if (text[at] == '"')
             inString = !inString;
-        if (!inString || text[at] != '\\' || at + 1 == text.size()) {
+        if (!inString) {
+            const std::size_t end = numberEnd(text, at);
+            if (end == at) {
+                mended += text[at++];
+                continue;
+            }
+            const auto number = text.substr(at, end - at);
+            mended += isInt(number) ? number : "null";
+            at = end;
+            continue;
+        }
+        if (text[at] != '\\' || at + 1 == text.size()) {
             mended += text[at++];
             continue;
         }
@@ -66,18 +99,11 @@ std::string mendLoneSurrogates(std::string_view text) {
 } // namespace
 
 rapidjson::Document parse(std::string_view text) {
-    std::string mended;
-    if (text.find("\\u") != std::string_view::npos) {
-        mended = mendLoneSurrogates(text);
-        text = mended;
-    }
-    Builder builder;
-    auto read = [&](auto&) {
-        rapidjson::MemoryStream bytes(text.data(), text.size());
-        rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> stream(bytes);
-        return !rapidjson::Reader().Parse<kFlags>(stream, builder).IsError();
-    };
-    return std::move(builder.Populate(read));
+    const std::string ready = readable(text);
+    rapidjson::Document document;
+    if (document.Parse<kFlags>(ready.data(), ready.size()).HasParseError())
+        return {};
+    return document;
 }
 
 const Value* member(const Value& object, const char* key) {

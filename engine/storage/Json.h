@@ -13,7 +13,8 @@ namespace engine::json {
 
 using Value = rapidjson::Value;
 
-/// A null value for a text that is not JSON. Numbers other than ints, which nothing here needs, read as null too.
+/// A null value for a text that is not JSON. Numbers other than ints, of any size, read as null: nothing here needs
+/// them.
 rapidjson::Document parse(std::string_view text);
 
 /// Null when `object` is no object or has no such member.

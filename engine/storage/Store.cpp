@@ -12,16 +12,35 @@
 namespace engine {
 namespace {
 
+/// A real save is about a kilobyte.
+constexpr std::size_t kLargestSave = std::size_t{1} << 20;
+
 bool exists(const std::string& path) {
     std::error_code ignored;
-    return std::filesystem::exists(path, ignored);
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
 }
 
 } // namespace
 
 Store::Store(std::string path) : path_(std::move(path)) {
-    if (exists(path_) && !parse(readFile(path_).value_or("")))
+    removeDrafts(path_);
+    const FileContent file = readWholeFile(path_, kLargestSave);
+    switch (file.status) {
+    case FileContent::Status::Missing:
+        break;
+    case FileContent::Status::Unreadable:
+        // It may hold the whole of a child's progress, which comes back once it can be read again.
+        mayReplace_ = false;
+        log::debug("{} cannot be read ({}); it is left as it is, and nothing is saved", path_, file.error);
+        break;
+    case FileContent::Status::TooLarge:
         setAside();
+        break;
+    case FileContent::Status::Read:
+        if (!parse(file.bytes))
+            setAside();
+        break;
+    }
 }
 
 bool Store::parse(const std::string& text) {
@@ -71,7 +90,8 @@ void Store::set(const std::string& key, Value value) {
 }
 
 void Store::flush() {
-    if (!std::exchange(changed_, false))
+    // A store that may not write has said why once, when it read the file.
+    if (!std::exchange(changed_, false) || !mayReplace_)
         return;
     rapidjson::StringBuffer json;
     rapidjson::PrettyWriter writer(json);
@@ -86,7 +106,7 @@ void Store::flush() {
     writer.EndObject();
     json.Put('\n');
     writer_.post([this, text = std::string(json.GetString())] {
-        if (!mayReplace_ || !replaceFile(path_, text))
+        if (!replaceFile(path_, text))
             log::error("cannot save {}", path_);
     });
 }

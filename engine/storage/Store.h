@@ -12,7 +12,9 @@ namespace engine {
 /// every piece of input, so what is written together reaches the disk together.
 class Store {
 public:
-    /// Reads the file. A damaged one is logged and set aside under another name, and the store starts empty.
+    /// Clears away the drafts of the file and reads it. A damaged one, or one far larger than any save, is logged and
+    /// set aside under another name, and the store starts empty. One that cannot be read is left as it is, and the
+    /// store starts empty and writes nothing, so that the save is there again once the file can be read.
     explicit Store(std::string path);
 
     /// `fallback` when the key is absent or holds another type.
@@ -39,7 +41,7 @@ private:
     std::string path_;
     std::map<std::string, Value> values_;
     bool changed_ = false;
-    /// Cleared when a damaged file could not be moved out of the way.
+    /// Cleared when the file must stay as it is: it cannot be read, or it is damaged and could not be moved away.
     bool mayReplace_ = true;
     Worker writer_;
 };

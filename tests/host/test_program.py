@@ -91,3 +91,40 @@ class Program(unittest.TestCase):
 
         game.send_signal(signal.SIGTERM)
         self.assertEqual(game.wait(timeout=60), 0)
+
+    def test_a_second_copy_on_the_same_folder_says_so_in_one_line_and_leaves_the_first_ones_save_whole(self):
+        first = subprocess.Popen([PROGRAM, "--console", "--size", "1024x768", "--data-dir", self.folder], env=HEADLESS,
+                                 stderr=subprocess.PIPE, text=True)
+        self.addCleanup(first.stderr.close)
+        self.addCleanup(first.wait)
+        self.addCleanup(first.kill)
+        console = self.connect(first).makefile("rw")
+
+        def ask(command):
+            console.write(command + "\n")
+            console.flush()
+            return json.loads(console.readline())
+
+        for _ in range(60):
+            ask("step 0.5")
+            if ask("tree")["scene"] == "SceneMenu":
+                break
+        else:
+            self.fail("the menu never opened")
+        second = subprocess.run([PROGRAM, "--data-dir", self.folder], env=HEADLESS, capture_output=True, text=True,
+                                timeout=30)
+        self.assertNotEqual(second.returncode, 0)
+        self.assertEqual(len(second.stderr.splitlines()), 1, second.stderr)
+        self.assertIn(f"already running with {self.folder}", second.stderr)
+
+        ask("step 2")
+        flag = next(node for node in ask("tree")["nodes"] if "ButtonLang" in node.get("picture", ""))
+        left, bottom, width, height = flag["box"]
+        ask(f"down {left + width / 2} {bottom + height / 2}")
+        ask(f"up {left + width / 2} {bottom + height / 2}")
+        ask("step 1")
+        first.send_signal(signal.SIGTERM)
+        self.assertEqual(first.wait(timeout=60), 0)
+        self.assertNotIn("cannot save", first.stderr.read())
+        self.assertEqual(json.loads((self.folder / "progress.json").read_text())["Language"], 1)
+        self.assertEqual([name for name in os.listdir(self.folder) if ".new-" in name], [])

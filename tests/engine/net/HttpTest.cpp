@@ -1,5 +1,6 @@
 #include "engine/base/Log.h"
 #include "engine/net/Downloader.h"
+#include "engine/storage/Files.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TempFolder.h"
 
@@ -138,6 +139,7 @@ TEST_F(HttpThreads, QuittingDoesNotWaitForASlowServer) {
 TEST_F(HttpThreads, ADownloadAppearsWholeOrNotAtAll) {
     server.serve("/good", {.body = "whole"});
     server.serve("/cut", {.body = "half", .fault = Fault::CutShort});
+    replaceFile(folder / "new/file.new-Ab12Cd", "left by a kill");
     Downloader downloader(*http);
     downloader.download(server.url("/good"), folder / "new/file", note("saved"), note("failed"));
     settle();

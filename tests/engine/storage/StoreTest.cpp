@@ -45,9 +45,10 @@ TEST_F(Saving, TheWritesOfOneFrameReachTheDiskTogetherAndAtOnce) {
 }
 
 TEST_F(Saving, AValueOfTheWrongTypeReadsAsItsDefault) {
-    replaceFile(file, R"({"a": true, "b": "7", "c": 1.5, "d": 99999999999, "e": [1], "f": 1})");
+    replaceFile(file, R"({"a": true, "b": "7", "c": 1.5, "d": 99999999999, "e": [1], "f": 1, "g": 1e400, "h": )" +
+                          std::string(310, '9') + "}");
     const Store read(file);
-    for (const char* key : {"a", "b", "c", "d", "e"})
+    for (const char* key : {"a", "b", "c", "d", "e", "g", "h"})
         EXPECT_EQ(read.getInt(key, -1), -1) << key;
     EXPECT_FALSE(read.getBool("f", false));
     EXPECT_EQ(read.getInt("f", 0), 1);
@@ -114,14 +115,73 @@ TEST_F(Saving, NothingThatAStopLeavesBehindStopsTheNextSave) {
     blocked.waitForDisk();
     EXPECT_EQ(Store(file).getInt("coins", 0), 2);
 
+    // Of the files beside a save, only the drafts that its own writes left go: named and made as they are made.
     const TempFolder folder;
     const auto draft = folder / "progress.json.new-a1b2c3";
     replaceFile(draft, "{");
-    replaceFile(folder / "keep.json", "{}");
-    const Files reopened(".", folder.path());
+    const std::vector<std::string> others{"notes.new-letter",        ".new-ABCDEF",
+                                          "progress.json.new-abc12", "progress.json.new-a1b2c_",
+                                          "other.json.new-a1b2c3",   "progress.json.new-read01",
+                                          "progress.json.new-link01"};
+    for (const auto& name : others)
+        replaceFile(folder / name, "mine");
+    std::filesystem::permissions(folder / "progress.json.new-read01", std::filesystem::perms::owner_read);
+    std::filesystem::remove(folder / "progress.json.new-link01");
+    std::filesystem::create_symlink(draft, folder / "progress.json.new-link01");
+    const Store reopened(folder / "progress.json");
     EXPECT_FALSE(std::filesystem::exists(draft)) << "a draft that a kill cut short is cleared away";
-    EXPECT_TRUE(std::filesystem::exists(folder / "keep.json"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    for (const auto& name : others)
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(folder / name))) << name;
+}
+
+TEST_F(Saving, ASaveThatCannotBeReadIsLeftAsItIsAndComesBackOnceItCanBe) {
+    namespace fs = std::filesystem;
+    const TempFolder unplugged;
+    const auto elsewhere = unplugged / "progress.json";
+    const std::vector<std::pair<std::string, std::function<void()>>> unreadable{
+        {"a folder",
+         [&] {
+             fs::create_directory(file);
+             replaceFile(file + "/mine", "{}");
+         }},
+        {"a link to itself", [&] { fs::create_symlink(file, file); }},
+        {"a link to a disk that is not there", [&] { fs::create_symlink(elsewhere, file); }},
+    };
+    for (const auto& [what, make] : unreadable) {
+        SCOPED_TRACE(what);
+        fs::remove_all(file);
+        make();
+        const auto kind = fs::symlink_status(file).type();
+        const auto lines = logged().size();
+        {
+            Store unread(file);
+            for (const int coins : {1, 2}) {
+                unread.setInt("coins", coins);
+                unread.flush();
+            }
+            unread.waitForDisk();
+        }
+        EXPECT_EQ(logged().size(), lines + 1) << "it says why once, and not at every change";
+        EXPECT_THAT(logged().back(), testing::HasSubstr("cannot be read"));
+        EXPECT_EQ(Store(file).getInt("coins", 0), 0);
+        EXPECT_EQ(fs::symlink_status(file).type(), kind);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file + ".damaged")));
+    }
+    EXPECT_EQ(contentOf(elsewhere), "");
+    EXPECT_EQ(fs::read_symlink(file), elsewhere);
+    replaceFile(elsewhere, R"({"coins": 5})");
+    EXPECT_EQ(Store(file).getInt("coins", 0), 5);
+}
+
+TEST_F(Saving, ASaveFarLargerThanAnyIsSetAsideUnread) {
+    allowErrors();
+    replaceFile(file, R"({"coins": 1})");
+    constexpr std::uintmax_t terabyte = std::uintmax_t{1} << 40;
+    std::filesystem::resize_file(file, terabyte);
+    const Store huge(file);
+    EXPECT_EQ(huge.getInt("coins", 0), 0);
+    EXPECT_EQ(std::filesystem::file_size(file + ".damaged"), terabyte);
+    EXPECT_THAT(logged(), testing::Contains(testing::HasSubstr("is damaged")));
 }
 
 } // namespace
