@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/Prelude.h"
+#include "game/scenes/activities/nappy/Carrying.h"
 
 namespace game {
 
@@ -10,27 +10,26 @@ namespace game {
 class Nappy {
 public:
     enum class Side { Left, Right };
-    using Tabs = std::array<Sprite*, 2>;
+    /// What the finger takes in the nappy's steps, one a step: the closed tabs of the dirty nappy, its front, the mess,
+    /// the rolled-up nappy that is carried to the bin, and the open front and tabs of the clean one.
+    enum class Piece { ClosedTabs, ClosedFront, Mess, DirtyNappy, OpenFront, OpenTabs };
 
     /// The dirty nappy is closed on the baby.
     explicit Nappy(Layer& layer);
 
-    /// What the finger takes in the nappy's steps. Of the tabs, the left one comes first.
-    struct Pieces {
-        Tabs closedTabs;
-        Sprite* closedFront;
-        Sprite* mess;
-        Sprite* dirtyNappy;
-        Sprite* openFront;
-        Tabs openTabs;
-    };
-    Pieces pieces() const {
-        return {{closedLeftTab, closedRightTab}, closedFront, mess, dirtyNappy, openFront, {openLeftTab, openRightTab}};
-    }
-    /// A tab is small, so it can be caught a little beside, above and below its picture.
-    static bool isOnTab(const Sprite& tab, Vec2 point);
+    /// Takes hold of the piece, if the point is on it. Of a pair of tabs the one under the point is taken, and the left
+    /// one where the reach of both overlaps.
+    bool take(Piece piece, Vec2 point);
+    /// The finger has pulled the piece that it took further from the piece's middle than `pull`, along the pull's own
+    /// axis. A right tab is pulled the mirror way of the left.
+    bool isPulledPast(Vec2 pull, Vec2 point) const;
+    /// The dirty nappy follows the finger. Answers the box that it fills there.
+    Rect carry(Vec2 point) { return carrying.follow(point); }
+    /// The dirty nappy flies back to where it was taken, and then `then` runs.
+    void sendBack(std::function<void()> then) { carrying.sendBack(std::move(then)); }
 
-    void openTab(Side side);
+    /// Opens the tab that the finger took, and answers which one it was.
+    Side openTab();
     void foldFrontDown();
     /// Rolls the open nappy up around the mess.
     void rollUp();
@@ -44,9 +43,19 @@ public:
     /// The clean nappy lies open under the baby.
     void layClean() { layOutOpenNappy(true); }
     void foldFrontUp();
-    void closeTab(Side side);
+    /// Closes the tab that the finger took.
+    void closeTab();
 
 private:
+    /// The left tab and the right one.
+    using Tabs = std::array<Sprite*, 2>;
+    static bool isTabs(Piece piece) { return piece == Piece::ClosedTabs || piece == Piece::OpenTabs; }
+    const Tabs& pairOf(Piece tabs) const { return tabs == Piece::ClosedTabs ? closedTabs : openTabs; }
+    static Sprite& tabOf(const Tabs& tabs, Side side) { return *tabs[static_cast<std::size_t>(side)]; }
+    /// A tab is small, so it can be caught a little beside, above and below its picture.
+    static bool isOnTab(const Sprite& tab, Vec2 point);
+    /// The picture of a piece: of a pair of tabs, the one that was taken.
+    Sprite& picture(Piece piece) const;
     /// Puts the tabs and the front of the open nappy in their places.
     void layOutOpenNappy(bool shown);
     /// Shows a tab or the front the other way round.
@@ -54,15 +63,17 @@ private:
     /// The sound of the nappy landing in the bin.
     static void situnya_masuk_sampah();
 
-    Sprite* openLeftTab = nullptr;
-    Sprite* openRightTab = nullptr;
+    Tabs openTabs{};
     Sprite* openFront = nullptr;
     Sprite* closedFront = nullptr;
-    Sprite* closedLeftTab = nullptr;
-    Sprite* closedRightTab = nullptr;
+    Tabs closedTabs{};
     std::array<Sprite*, 3> powderPatch{};
     Sprite* mess = nullptr;
     Sprite* dirtyNappy = nullptr;
+    /// What the finger took last.
+    Piece taken = Piece::ClosedTabs;
+    Side takenTab = Side::Left;
+    Carrying carrying;
 };
 
 } // namespace game

@@ -6,16 +6,19 @@
 #include "game/scenes/shell/menu/SceneMenu.h"
 
 namespace game {
-namespace {
 
-/// The finger has gone further from the middle of the piece than the pull, along the pull's own axis.
-bool isPulledPast(Vec2 middle, Vec2 pull, Vec2 point) {
-    if (pull.x != 0)
-        return pull.x < 0 ? point.x < middle.x + pull.x : point.x > middle.x + pull.x;
-    return pull.y < 0 ? point.y < middle.y + pull.y : point.y > middle.y + pull.y;
-}
-
-} // namespace
+// A pull is done once the finger is that far past the middle of the piece: to the left is negative x, down is negative
+// y. The right tab is pulled the mirror way of the left.
+const std::array<Scene05GantiPopok::Drag, 8> Scene05GantiPopok::drags{{
+    {Nappy::Piece::ClosedTabs, Target::Pull, {-10, 0}, &Scene05GantiPopok::pullTabOpen},
+    {Nappy::Piece::ClosedFront, Target::Pull, {0, -30}, &Scene05GantiPopok::foldFrontDown},
+    {Nappy::Piece::Mess, Target::Pull, {0, -50}, &Scene05GantiPopok::rollUpNappy},
+    {Nappy::Piece::DirtyNappy, Target::Bin, {}, &Scene05GantiPopok::dropNappyInBin},
+    {Supplies::Piece::Powder, Target::PowderPatch, {}, &Scene05GantiPopok::powderBaby},
+    {Supplies::Piece::CleanNappy, Target::PowderPatch, {}, &Scene05GantiPopok::layCleanNappy},
+    {Nappy::Piece::OpenFront, Target::Pull, {0, 50}, &Scene05GantiPopok::foldFrontUp},
+    {Nappy::Piece::OpenTabs, Target::Pull, {20, 0}, &Scene05GantiPopok::pushTabClosed},
+}};
 
 Scene05GantiPopok::Scene05GantiPopok()
     : exits(*this, frozen,
@@ -25,23 +28,6 @@ Scene05GantiPopok::Scene05GantiPopok()
     topBar.applyBannerRule();
     listenToInput(*this);
     playOpening();
-}
-
-std::array<Scene05GantiPopok::Drag, 8> Scene05GantiPopok::tableOfDrags() const {
-    const auto [closedTabs, closedFront, mess, dirtyNappy, openFront, openTabs] = nappy.pieces();
-    const auto [powder, cleanNappy] = supplies.pieces();
-    // A pull is done once the finger is that far past the middle of the piece: to the left is negative x, down is
-    // negative y.
-    return {{
-        {closedTabs, Target::Pull, {-10, 0}, &Scene05GantiPopok::pullTabOpen},
-        {{closedFront}, Target::Pull, {0, -30}, &Scene05GantiPopok::foldFrontDown},
-        {{mess}, Target::Pull, {0, -50}, &Scene05GantiPopok::rollUpNappy},
-        {{dirtyNappy}, Target::Bin, {}, &Scene05GantiPopok::dropNappyInBin},
-        {{powder}, Target::PowderPatch, {}, &Scene05GantiPopok::powderBaby},
-        {{cleanNappy}, Target::PowderPatch, {}, &Scene05GantiPopok::layCleanNappy},
-        {{openFront}, Target::Pull, {0, 50}, &Scene05GantiPopok::foldFrontUp},
-        {openTabs, Target::Pull, {20, 0}, &Scene05GantiPopok::pushTabClosed},
-    }};
 }
 
 void Scene05GantiPopok::playOpening() {
@@ -73,8 +59,7 @@ void Scene05GantiPopok::STATE1() {
 }
 
 void Scene05GantiPopok::pullTabOpen() {
-    nappy.openTab(selectedTab);
-    if (selectedTab == Side::Left)
+    if (nappy.openTab() == Side::Left)
         crying.stopRepeating();
     if (++tabsDone == 2)
         STATE2();
@@ -124,7 +109,7 @@ void Scene05GantiPopok::STATE5() {
 
 void Scene05GantiPopok::powderBaby() {
     itemPlaced = true;
-    supplies.shakePowder(nappy.middlePatch(), grabStart);
+    supplies.shakePowder(nappy.middlePatch());
     nappy.showPowder();
     pauseBefore(&Scene05GantiPopok::STATE6, 5.2F);
 }
@@ -161,7 +146,7 @@ void Scene05GantiPopok::STATE8() {
 }
 
 void Scene05GantiPopok::pushTabClosed() {
-    nappy.closeTab(selectedTab);
+    nappy.closeTab();
     if (++tabsDone == 2)
         Selesai();
 }
@@ -188,20 +173,16 @@ void Scene05GantiPopok::onTouchMoved(Vec2 point) {
     if (!dragging)
         return;
     const Drag& step = currentDrag();
-    Sprite& piece = held();
     switch (step.target) {
     case Target::Pull:
-        // The right tab is pulled the mirror way of the left.
-        if (isPulledPast(piece.position(), holdsRightTab() ? Vec2{-step.pull.x, step.pull.y} : step.pull, point))
+        if (nappy.isPulledPast(step.pull, point))
             arrive();
         break;
     case Target::Bin:
-        piece.setPosition(point);
-        supplies.openBinFor(piece.boundingBox());
+        supplies.openBinFor(carry(point));
         break;
     case Target::PowderPatch:
-        piece.setPosition(point);
-        if (nappy.meetsPowderPatch(piece.boundingBox()))
+        if (nappy.meetsPowderPatch(carry(point)))
             arrive();
         break;
     }
@@ -212,31 +193,18 @@ void Scene05GantiPopok::onTouchEnded(Vec2 point) {
         if (target == Target::Bin && supplies.binHolds(point))
             arrive();
         else
-            sendBack(held());
+            sendBack();
     }
     dragging = false;
     itemPlaced = false;
 }
 
 bool Scene05GantiPopok::grab(Vec2 point) {
-    const Drag& step = currentDrag();
-    if (step.isTabs()) {
-        // Where the reach of both tabs overlaps, the left one is taken.
-        selectedTab = Nappy::isOnTab(*step.pieces[0], point) ? Side::Left : Side::Right;
-        return selectedTab == Side::Left || Nappy::isOnTab(*step.pieces[1], point);
-    }
-    Sprite& piece = *step.pieces[0];
-    if (!isTouched(piece, point))
-        return false;
-    if (step.target != Target::Pull) {
-        piece.stopAllActions();
-        grabStart = piece.position();
-    }
-    return true;
+    return std::visit([&](auto piece) { return ownerOf(piece).take(piece, point); }, currentDrag().piece);
 }
 
-Sprite& Scene05GantiPopok::held() const {
-    return *currentDrag().pieces[holdsRightTab() ? 1 : 0];
+Rect Scene05GantiPopok::carry(Vec2 point) {
+    return std::visit([&](auto piece) { return ownerOf(piece).carry(point); }, currentDrag().piece);
 }
 
 void Scene05GantiPopok::arrive() {
@@ -244,10 +212,10 @@ void Scene05GantiPopok::arrive() {
     (this->*currentDrag().arrive)();
 }
 
-void Scene05GantiPopok::sendBack(Sprite& thing) {
+void Scene05GantiPopok::sendBack() {
     playMissSound();
     frozen = true;
-    thing.run(sequence(moveTo(0.5F, grabStart), call([this] { unfreeze(); })));
+    std::visit([this](auto piece) { ownerOf(piece).sendBack([this] { unfreeze(); }); }, currentDrag().piece);
 }
 
 void Scene05GantiPopok::onKeyPressed(Key key) {

@@ -8,6 +8,8 @@
 #include "game/scenes/common/Exits.h"
 #include "game/scenes/common/TopBar.h"
 
+#include <variant>
+
 namespace game {
 
 /// The nappy change, a side screen of the nap. The baby who asked for it lies on the mat, and eight drags in a fixed
@@ -25,7 +27,7 @@ private:
 
     /// Where the piece of a step must go.
     enum class Target {
-        /// The finger pulls it past a line, and it flips over there.
+        /// The finger pulls a piece of the nappy past a line, and it flips over there.
         Pull,
         /// It follows the finger, and is let go over the bin.
         Bin,
@@ -35,16 +37,17 @@ private:
 
     /// One step's drag: what the finger takes, where it must take it, and what its arrival does.
     struct Drag {
-        /// One piece, or the left and the right tab.
-        std::array<Sprite*, 2> pieces;
+        /// One piece, or a pair of tabs. Its type says whose it is: the part that owns it takes it, moves it and sends
+        /// it back.
+        std::variant<Nappy::Piece, Supplies::Piece> piece;
         Target target;
         /// How far past its middle a piece is pulled, along x or along y.
         Vec2 pull{};
         /// The arrival ends the drag.
         void (Scene05GantiPopok::*arrive)();
-
-        bool isTabs() const { return pieces[1] != nullptr; }
     };
+    /// One a step, in order.
+    static const std::array<Drag, 8> drags;
 
     static CharaIndex baby() { return CustomVar::randomChara[CustomVar::rChara]; }
 
@@ -74,17 +77,20 @@ private:
     /// The change is done: the baby laughs, and the nap goes on.
     void Selesai();
 
-    std::array<Drag, 8> tableOfDrags() const;
     const Drag& currentDrag() const { return drags[static_cast<int>(state) - 1]; }
+    /// The part that owns a piece.
+    Nappy& ownerOf(Nappy::Piece /*piece*/) { return nappy; }
+    Supplies& ownerOf(Supplies::Piece /*piece*/) { return supplies; }
     bool onTouchBegan(Vec2 point) override;
     void onTouchMoved(Vec2 point) override;
     void onTouchEnded(Vec2 point) override;
-    /// Takes hold of the step's piece, if the point is on it.
+    /// Has the part that owns the step's piece take hold of it, if the point is on it.
     bool grab(Vec2 point);
-    Sprite& held() const;
-    bool holdsRightTab() const { return currentDrag().isTabs() && selectedTab == Side::Right; }
+    /// The carried piece follows the finger. Answers the box that it fills there.
+    Rect carry(Vec2 point);
     void arrive();
-    void sendBack(Sprite& thing);
+    /// The carried piece was let go short of its place.
+    void sendBack();
 
     void ButtonHomeCallback() { exits.leave(Exit::Home); }
     void onKeyPressed(Key key) override;
@@ -97,10 +103,7 @@ private:
     bool finished = false;
     Exits<Exit> exits;
     Step state = Step::OpenTabs;
-    Side selectedTab = Side::Left;
     int tabsDone = 0;
-    /// Where the carried piece was picked up.
-    Vec2 grabStart;
 
     // In the order in which they add their pictures. Among pictures of the same depth that is the drawing order, so the
     // counter stands behind the baby; the hint and the buttons stand in front by their depth.
@@ -112,8 +115,6 @@ private:
     BabyOnMat babyOnMat{*this};
     Nappy nappy{*this};
     Supplies supplies{*this};
-    /// One a step, in order.
-    const std::array<Drag, 8> drags = tableOfDrags();
 };
 
 } // namespace game

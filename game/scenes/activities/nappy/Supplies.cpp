@@ -24,6 +24,14 @@ Supplies::Supplies(Layer& layer)
     powder = addPicture(layer, "Scene05GantiPopok/Bedak.png", centred({888, 479}), kOverBabyZ);
 }
 
+bool Supplies::take(Piece piece, Vec2 point) {
+    Sprite& picture = piece == Piece::Powder ? *powder : *cleanNappy;
+    if (!isTouched(picture, point))
+        return false;
+    carrying.take(picture);
+    return true;
+}
+
 void Supplies::pulseBin() {
     bin->run(pulse(1.06F));
 }
@@ -50,11 +58,11 @@ void Supplies::pulsePowder() {
     powder->run(pulse(1.05F));
 }
 
-void Supplies::shakePowder(Vec2 over, Vec2 home) {
+void Supplies::shakePowder(Vec2 over) {
     const Action shake = sequence(moveBy(0.4F, {0, -20}), moveBy(0.4F, {0, 20}));
     powder->setPosition(over + Vec2{-20, 120});
     powder->run(sequence(rotateTo(0.5F, 180), call([this] { partikel(); }), repeat(shake, 4), rotateTo(0.5F, 0),
-                         moveTo(0.5F, home)));
+                         moveTo(0.5F, carrying.start())));
 }
 
 void Supplies::partikel() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/Prelude.h"
+#include "game/scenes/activities/nappy/Carrying.h"
 
 namespace game {
 
@@ -8,14 +8,17 @@ namespace game {
 /// trays. Each of them pulses while it is needed.
 class Supplies {
 public:
+    /// What the finger takes from the trays, one a step.
+    enum class Piece { Powder, CleanNappy };
+
     explicit Supplies(Layer& layer);
 
-    /// What the finger takes in the steps of the powder and the clean nappy.
-    struct Pieces {
-        Sprite* powder;
-        Sprite* cleanNappy;
-    };
-    Pieces pieces() const { return {powder, cleanNappy}; }
+    /// Takes hold of the piece, if the point is on it. It stops pulsing, and is carried from where it stands.
+    bool take(Piece piece, Vec2 point);
+    /// The piece that the finger took follows it. Answers the box that it fills there.
+    Rect carry(Vec2 point) { return carrying.follow(point); }
+    /// The piece that the finger took flies back to where it was taken, and then `then` runs.
+    void sendBack(std::function<void()> then) { carrying.sendBack(std::move(then)); }
 
     void pulseBin();
     /// The lid opens while the box of a carried nappy meets the bin.
@@ -27,8 +30,8 @@ public:
     static Vec2 binOpening();
 
     void pulsePowder();
-    /// Shakes the bottle out over the place, and puts it back at `home`.
-    void shakePowder(Vec2 over, Vec2 home);
+    /// Shakes the bottle out over the place, and puts it back where it was taken.
+    void shakePowder(Vec2 over);
 
     void pulseCleanNappy();
     /// The clean nappy leaves its tray for the baby.
@@ -46,6 +49,7 @@ private:
     Sprite* bin = nullptr;
     Sprite* cleanNappy = nullptr;
     Sprite* powder = nullptr;
+    Carrying carrying;
 };
 
 } // namespace game
