@@ -9,6 +9,7 @@
 #include "game/scenes/common/Turns.h"
 #include "game/scenes/shell/menu/SceneMenu.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace game {
@@ -49,6 +50,15 @@ Scene06Mandi::Scene06Mandi()
     applyBannerRule();
     listenToInput(*this);
     playOpening();
+}
+
+std::array<Scene06Mandi::ToolStep, 4> Scene06Mandi::tableOfTools() {
+    return {{
+        {Step::Soap, soap, &Scene06Mandi::STATE2},
+        {Step::Shampoo, shampoo, &Scene06Mandi::STATE3},
+        {Step::Shower, shower, &Scene06Mandi::STATE4},
+        {Step::Towel, towel, &Scene06Mandi::STATE6},
+    }};
 }
 
 void Scene06Mandi::applyBannerRule() {
@@ -130,8 +140,8 @@ void Scene06Mandi::STATE7() {
 }
 
 void Scene06Mandi::petunjuk() {
-    if (BathTool* item = tool())
-        item->petunjuk();
+    if (const ToolStep* turn = toolStep())
+        turn->tool.picture().petunjuk();
 }
 
 // Touches.
@@ -146,8 +156,9 @@ bool Scene06Mandi::onTouchBegan(Vec2 point) {
     if (frozen)
         return false;
 
-    if (tool() && tool()->isAt(point)) {
-        grabTool();
+    if (const ToolStep* turn = toolStep(); turn && turn->tool.picture().isAt(point)) {
+        dragging = true;
+        turn->tool.grab();
     } else if (state == Step::Request && balloon.isAt(point)) {
         balloon.press(leaveFor(static_cast<Exit>(CustomVar::randomTerakhir)));
     } else if (state == Step::Coin) {
@@ -160,72 +171,36 @@ bool Scene06Mandi::onTouchBegan(Vec2 point) {
 }
 
 void Scene06Mandi::onTouchMoved(Vec2 point) {
-    if (!dragging)
-        return;
-    if (state == Step::Soap && soap.rub(point))
-        returnTool(&Scene06Mandi::STATE2);
-    else if (state == Step::Shampoo && shampoo.carry(point))
-        pourShampoo();
-    else if (state == Step::Shower && shower.aim(point))
-        returnTool(&Scene06Mandi::STATE4);
-    else if (state == Step::Towel && towel.rub(point))
-        returnTool(&Scene06Mandi::STATE6);
+    const ToolStep* turn = toolStep();
+    if (dragging && turn && turn->tool.move(point))
+        finishTool(*turn);
 }
 
 void Scene06Mandi::onTouchEnded(Vec2 /*point*/) {
-    if (!std::exchange(dragging, false))
-        return;
-    soap.stopRubbing();
-    towel.stopRubbing();
-    shower.stopWater();
-    const bool staysWhereItIs = state == Step::Shower || (state == Step::Towel && towel.staysWhereItIs());
-    if (staysWhereItIs)
+    const ToolStep* turn = toolStep();
+    if (!std::exchange(dragging, false) || !turn || turn->tool.letGo() == BathTool::LetGo::StaysWhereItIs)
         return;
     playMissSound();
-    returnTool();
+    returnTool(turn->tool);
 }
 
-BathTool* Scene06Mandi::tool() {
-    switch (state) {
-    case Step::Soap:
-        return &soap.tool();
-    case Step::Shampoo:
-        return &shampoo.tool();
-    case Step::Shower:
-        return &shower.tool();
-    case Step::Towel:
-        return &towel.tool();
-    default:
-        return nullptr;
-    }
+const Scene06Mandi::ToolStep* Scene06Mandi::toolStep() const {
+    const auto turn = std::ranges::find(tools, state, &ToolStep::step);
+    return turn == tools.end() ? nullptr : &*turn;
 }
 
-void Scene06Mandi::grabTool() {
-    dragging = true;
-    if (state == Step::Soap)
-        soap.grab();
-    else if (state == Step::Shampoo)
-        shampoo.grab();
-    else if (state == Step::Shower)
-        shower.grab();
-    else
-        towel.grab();
-}
-
-void Scene06Mandi::pourShampoo() {
+void Scene06Mandi::finishTool(const ToolStep& turn) {
     frozen = true;
     dragging = false;
-    shampoo.pour([this] { returnTool(&Scene06Mandi::STATE3); });
-}
-
-void Scene06Mandi::returnTool(void (Scene06Mandi::*next)()) {
-    frozen = true;
-    dragging = false;
-    tool()->putBack([this, next] {
+    turn.tool.finish([this, next = turn.next] {
         unfreeze();
-        if (next)
-            (this->*next)();
+        (this->*next)();
     });
+}
+
+void Scene06Mandi::returnTool(BathTool& tool) {
+    frozen = true;
+    tool.picture().putBack([this] { unfreeze(); });
 }
 
 Action Scene06Mandi::leaveFor(Exit exit) {

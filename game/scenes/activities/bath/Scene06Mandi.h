@@ -27,6 +27,13 @@ private:
     enum class Exit { EarCleaning, NailCutting, ToothBrushing, Home = 4, GoingHome, NextBaby };
     enum class Step { None, Soap, Shampoo, Shower, Request, Towel, Coin, BabyButton, Leaving };
 
+    /// A step that is played with a tool: the tool, and the step that its finished work leads to.
+    struct ToolStep {
+        Step step;
+        BathTool& tool;
+        void (Scene06Mandi::*next)();
+    };
+
     void applyBannerRule();
     void playOpening();
     void afterOpening();
@@ -47,16 +54,17 @@ private:
     /// The hint: the step's tool pulses until it is taken.
     void petunjuk();
 
+    std::array<ToolStep, 4> tableOfTools();
+    /// The step's row of the table, if the step is played with a tool.
+    const ToolStep* toolStep() const;
     bool onTouchBegan(Vec2 point) override;
     void onTouchMoved(Vec2 point) override;
     void onTouchEnded(Vec2 point) override;
     void onKeyPressed(Key key) override;
-    /// What the step is played with, if it is dragged.
-    BathTool* tool();
-    void grabTool();
-    void pourShampoo();
-    /// Flies the tool back to its place, with the screen frozen, and then goes on to `next`.
-    void returnTool(void (Scene06Mandi::*next)() = nullptr);
+    /// The tool has done its work: it puts itself away with the screen frozen, and then the next step begins.
+    void finishTool(const ToolStep& turn);
+    /// Flies the tool back to its place, with the screen frozen.
+    void returnTool(BathTool& tool);
     /// Freezes the screen for a tap that leaves it, and gives the step that closes it once the tapped thing has
     /// answered.
     Action leaveFor(Exit exit);
@@ -84,6 +92,8 @@ private:
     ResultDialog result{*this, *topBar.buttonMenu, ActivityDialog::GoHome, [this] { ButtonPlayCallback(); }};
     CoinCollection pay{
         *this, topBar.counter, {.places = {{671, 113}}, .zOrder = 21}, [this](bool /*last*/) { onCoinArrived(); }};
+    /// One row a tool, in the order of the steps.
+    const std::array<ToolStep, 4> tools = tableOfTools();
 };
 
 } // namespace game
