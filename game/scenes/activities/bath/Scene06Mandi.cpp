@@ -43,7 +43,7 @@ Scene06Mandi::Scene06Mandi()
              .back = Exit::Home,
              .play = Exit::GoingHome,
              .closing = closeActivity}),
-      background(loadAndAddBackground(*this)),
+      ad(*loadAndAddBackground(*this)),
       toolPanel(addPicture(*this, "Scene06Mandi/MandiPanelShampoSabun.png", leftAnchored({62, 215}))) {
     bather.posisiBusaBasah(CustomVar::habisReqMandi);
     babyButton.addHand(*this);
@@ -59,6 +59,21 @@ std::array<Scene06Mandi::ToolStep, 4> Scene06Mandi::tableOfTools() {
         {Step::Shower, shower, &Scene06Mandi::STATE4},
         {Step::Towel, towel, &Scene06Mandi::STATE6},
     }};
+}
+
+Scene06Mandi::Exit Scene06Mandi::wayTo(BathTask task) {
+    switch (task) {
+    case BathTask::EarCleaning:
+        return Exit::EarCleaning;
+    case BathTask::NailCutting:
+        return Exit::NailCutting;
+    case BathTask::ToothBrushing:
+        return Exit::ToothBrushing;
+    case BathTask::None:
+        break;
+    }
+    // The balloon is tapped only once it has asked for one of the three tasks. Were it not, Home still leads out.
+    return Exit::Home;
 }
 
 void Scene06Mandi::applyBannerRule() {
@@ -160,12 +175,12 @@ bool Scene06Mandi::onTouchBegan(Vec2 point) {
         dragging = true;
         turn->tool.grab();
     } else if (state == Step::Request && balloon.isAt(point)) {
-        balloon.press(leaveFor(static_cast<Exit>(CustomVar::randomTerakhir)));
+        balloon.press(leaveAfterAnswer(wayTo(CustomVar::randomTerakhir)));
     } else if (state == Step::Coin) {
         pay.collectAt(point);
     } else if (state == Step::BabyButton && babyButton.isAt(point)) {
         state = Step::Leaving;
-        babyButton.press(leaveFor(Exit::NextBaby));
+        babyButton.press(leaveAfterAnswer(Exit::NextBaby));
     }
     return true;
 }
@@ -203,7 +218,7 @@ void Scene06Mandi::returnTool(BathTool& tool) {
     tool.picture().putBack([this] { unfreeze(); });
 }
 
-Action Scene06Mandi::leaveFor(Exit exit) {
+Action Scene06Mandi::leaveAfterAnswer(Exit exit) {
     playTouchSound();
     frozen = true;
     exits.nextScene = exit;

@@ -23,8 +23,7 @@ public:
     Scene06Mandi();
 
 private:
-    /// The first three are the values of `BathTask`.
-    enum class Exit { EarCleaning, NailCutting, ToothBrushing, Home = 4, GoingHome, NextBaby };
+    enum class Exit { EarCleaning, NailCutting, ToothBrushing, Home, GoingHome, NextBaby };
     enum class Step { None, Soap, Shampoo, Shower, Request, Towel, Coin, BabyButton, Leaving };
 
     /// A step that is played with a tool: the tool, and the step that its finished work leads to.
@@ -33,6 +32,9 @@ private:
         BathTool& tool;
         void (Scene06Mandi::*next)();
     };
+
+    /// The way to the side task that the baby asks for.
+    static Exit wayTo(BathTask task);
 
     void applyBannerRule();
     void playOpening();
@@ -67,7 +69,7 @@ private:
     void returnTool(BathTool& tool);
     /// Freezes the screen for a tap that leaves it, and gives the step that closes it once the tapped thing has
     /// answered.
-    Action leaveFor(Exit exit);
+    Action leaveAfterAnswer(Exit exit);
 
     bool frozen = false;
     Exits<Exit> exits;
@@ -77,8 +79,9 @@ private:
 
     // From the back to the front: each part adds its pictures when it is made. The foam and the wet spots on the baby,
     // and then the hand that points to the baby button, are added over all of them by the set-up.
-    Sprite* background;
-    SoapBoxAd ad{*background};
+    /// First, because the constructor reads the day for it, which the parts after it show, and adds the wall that the
+    /// soap box hangs on.
+    SoapBoxAd ad;
     BabyButton babyButton{*this};
     BathBaby bather{*this};
     Towel towel{*this, bather};
