@@ -78,6 +78,9 @@ constexpr std::array<WetSpot, BathBaby::kWetSpots> kWetLayout{{
     {{1, 1}, {{{511, 338}, {504, 340}, {511, 340}, {506, 321}}}},
 }};
 
+/// Three strokes of soap lather a foam.
+constexpr int kSoapStroke = 75;
+
 /// Breathing is stopped by its tag, so that foam caught in the middle of a hop still comes down with the baby.
 constexpr int kBreathing = 1;
 
@@ -133,6 +136,69 @@ void BathBaby::animChara() {
     KirwaAudio::playEffect(fmt::format("sfx/chara_tertawa{}", chara_ + 1));
 }
 
+bool BathBaby::isAt(Vec2 point) const {
+    return isTouched(*baby, point);
+}
+
+BathBaby::Stroke BathBaby::soap(const Rect& area) {
+    const int touched = firstOpenSpot(bodyFoam(), area);
+    if (touched < 0)
+        return Stroke::Missed;
+    makeFoamBreathe();
+    const Stroke stroke = strokeOf(bodyFoam(), touched, kSoapStroke);
+    if (stroke != Stroke::Worked)
+        stillFoam(touched);
+    return stroke;
+}
+
+bool BathBaby::reachesHead(const Rect& area) const {
+    return firstOpenSpot(headFoam(), area) >= 0;
+}
+
+Vec2 BathBaby::headPlace(Side side) const {
+    return foam[headFoamIndex(side)]->position();
+}
+
+void BathBaby::latherHead(Side side, float wait) {
+    const int index = headFoamIndex(side);
+    foam[index]->setOpacity(kSpotFull);
+    foam[index]->setScale(0);
+    foam[index]->run(sequence(delay(wait), scaleTo(1.5F, foamBaseScale[index])));
+}
+
+void BathBaby::reopenFoam() {
+    for (Sprite* spot : foam)
+        spot->setTag(kSpotOpen);
+}
+
+BathBaby::Stroke BathBaby::rinse(const Rect& spray) {
+    Stroke stroke = Stroke::Missed;
+    if (const int touched = firstOpenSpot(foam, spray); touched >= 0) {
+        rinsedFoam = touched;
+        stroke = strokeOf(foam, touched, -kGentleStroke);
+        if (stroke != Stroke::Worked)
+            stillFoam(touched);
+    }
+    if (const int touched = firstOpenSpot(wetSpot, spray); touched >= 0)
+        strokeSpot(*wetSpot[touched], kGentleStroke);
+    return stroke;
+}
+
+Vec2 BathBaby::rinsingPlace() const {
+    return foam[rinsedFoam]->position();
+}
+
+BathBaby::Stroke BathBaby::dry(const Rect& area) {
+    const int touched = firstOpenSpot(wetSpot, area);
+    return touched < 0 ? Stroke::Missed : strokeOf(wetSpot, touched, -kGentleStroke);
+}
+
+BathBaby::Stroke BathBaby::strokeOf(std::span<Sprite* const> spots, int index, int change) {
+    if (!strokeSpot(*spots[index], change))
+        return Stroke::Worked;
+    return allDone(spots) ? Stroke::FinishedAll : Stroke::Finished;
+}
+
 void BathBaby::makeFoamBreathe() {
     constexpr float kSwell = 0.05F;
     for (int index = 0; index < kSoapFoams; ++index) {
@@ -146,15 +212,6 @@ void BathBaby::makeFoamBreathe() {
 
 void BathBaby::stillFoam(int index) {
     foam[index]->stopAction(kBreathing);
-}
-
-void BathBaby::reopenFoam() {
-    for (Sprite* spot : foam)
-        spot->setTag(kSpotOpen);
-}
-
-bool BathBaby::isAt(Vec2 point) const {
-    return isTouched(*baby, point);
 }
 
 } // namespace game

@@ -1,7 +1,6 @@
 #include "game/scenes/activities/bath/BathTool.h"
 
 #include "game/scenes/activities/bath/BathBaby.h"
-#include "game/scenes/activities/bath/Spots.h"
 #include "game/scenes/common/LoopingSound.h"
 #include "game/scenes/common/Screen.h"
 
@@ -13,39 +12,38 @@ constexpr int kHeldZ = 1;
 
 } // namespace
 
-bool BathTool::isAt(Vec2 point) const {
+bool ToolPicture::isAt(Vec2 point) const {
     return isTouched(*picture_, point);
 }
 
-void BathTool::petunjuk() const {
+void ToolPicture::petunjuk() const {
     picture_->run(forever(sequence(scaleTo(pulse_.seconds, 1.03F, 0.97F), scaleTo(pulse_.seconds, 1, pulse_.stretch))));
 }
 
-void BathTool::take(Vec2 home) {
+void ToolPicture::take(Vec2 home) {
     picture_->stopAllActions();
     grabStart = home;
 }
 
-void BathTool::hold(Vec2 place) const {
+void ToolPicture::hold(Vec2 place) const {
     picture_->setZOrder(kHeldZ);
     picture_->setPosition(place);
 }
 
-int BathTool::rubAt(Vec2 place, std::span<Sprite* const> spots, LoopingSound& sound) const {
+void ToolPicture::rubAt(Vec2 place, LoopingSound& sound) const {
     hold(place);
     if (box().intersects(centredArea(BathBaby::rubArea)))
         sound.start();
-    return firstOpenSpot(spots, box());
 }
 
-void BathTool::putBack(std::function<void()> then) const {
+void ToolPicture::putBack(std::function<void()> then) const {
     picture_->run(sequence(moveTo(0.5F, grabStart), call([this, then = std::move(then)] {
                                balikFrame();
                                then();
                            })));
 }
 
-void BathTool::balikFrame() const {
+void ToolPicture::balikFrame() const {
     if (restingPicture_ != nullptr)
         KirwaRes::initSprite(*picture_, restingPicture_);
 }

@@ -3,7 +3,7 @@
 #include "game/core/Prelude.h"
 
 #include <functional>
-#include <span>
+#include <utility>
 
 namespace game {
 
@@ -20,13 +20,13 @@ struct ToolPulse {
 /// What the soap, the shampoo, the shower and the towel have in common: the picture that the finger takes, the pulse
 /// that shows it is the one to take, and its way back to where it was taken from. Each tool holds one, made after the
 /// holder that it rests in.
-class BathTool {
+class ToolPicture {
 public:
     /// `restingPicture` is given back by `balikFrame`; a tool that keeps its picture has none.
-    explicit BathTool(Sprite* picture, ToolPulse pulse = {}, const char* restingPicture = nullptr)
+    explicit ToolPicture(Sprite* picture, ToolPulse pulse = {}, const char* restingPicture = nullptr)
         : picture_(picture), pulse_(pulse), restingPicture_(restingPicture) {}
 
-    Sprite& picture() const { return *picture_; }
+    Sprite& sprite() const { return *picture_; }
     Rect box() const { return picture_->boundingBox(); }
     bool isAt(Vec2 point) const;
 
@@ -36,9 +36,8 @@ public:
     void take(Vec2 home);
     /// Puts it at `place`, over the pictures it rests in.
     void hold(Vec2 place) const;
-    /// Holds it at `place` as a stroke over the baby: `sound` plays once the tool is over the body. The index of the
-    /// first of `spots` with work left that the tool meets, or -1.
-    int rubAt(Vec2 place, std::span<Sprite* const> spots, LoopingSound& sound) const;
+    /// Holds it at `place` as a stroke over the baby: `sound` plays once the tool is over the body.
+    void rubAt(Vec2 place, LoopingSound& sound) const;
     /// Flies back to where it was taken from, takes its resting picture, and then runs `then`.
     void putBack(std::function<void()> then) const;
     /// Gives the tool its resting picture back.
@@ -50,6 +49,29 @@ private:
     const char* restingPicture_;
     /// Where the tool goes back to.
     Vec2 grabStart;
+};
+
+/// One of the bath's four tools, as its screen sees it while it is the tool of the step: each says what it does when
+/// the finger takes it, moves it and lets it go, and how it puts itself away once its work is done. The screen's table
+/// says which tool a step is played with, and which step its finished work leads to.
+class BathTool {
+public:
+    /// What a tool that is let go before its work is done does.
+    enum class LetGo { GoesBack, StaysWhereItIs };
+
+    virtual ToolPicture& picture() = 0;
+    /// Taken by the finger.
+    virtual void grab() = 0;
+    /// Moved by the finger. True when this move has done the tool's work.
+    virtual bool move(Vec2 point) = 0;
+    /// Let go by the finger before its work is done.
+    virtual LetGo letGo() = 0;
+    /// Once its work is done: flies back to its place, and then runs `then`.
+    virtual void finish(std::function<void()> then) { picture().putBack(std::move(then)); }
+
+protected:
+    /// The screen holds each tool as a member, and never deletes one through this.
+    ~BathTool() = default;
 };
 
 } // namespace game

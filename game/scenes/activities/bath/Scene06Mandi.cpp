@@ -9,6 +9,7 @@
 #include "game/scenes/common/Turns.h"
 #include "game/scenes/shell/menu/SceneMenu.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace game {
@@ -42,13 +43,37 @@ Scene06Mandi::Scene06Mandi()
              .back = Exit::Home,
              .play = Exit::GoingHome,
              .closing = closeActivity}),
-      background(loadAndAddBackground(*this)),
+      ad(*loadAndAddBackground(*this)),
       toolPanel(addPicture(*this, "Scene06Mandi/MandiPanelShampoSabun.png", leftAnchored({62, 215}))) {
     bather.posisiBusaBasah(CustomVar::habisReqMandi);
     babyButton.addHand(*this);
     applyBannerRule();
     listenToInput(*this);
     playOpening();
+}
+
+std::array<Scene06Mandi::ToolStep, 4> Scene06Mandi::tableOfTools() {
+    return {{
+        {Step::Soap, soap, &Scene06Mandi::STATE2},
+        {Step::Shampoo, shampoo, &Scene06Mandi::STATE3},
+        {Step::Shower, shower, &Scene06Mandi::STATE4},
+        {Step::Towel, towel, &Scene06Mandi::STATE6},
+    }};
+}
+
+Scene06Mandi::Exit Scene06Mandi::wayTo(BathTask task) {
+    switch (task) {
+    case BathTask::EarCleaning:
+        return Exit::EarCleaning;
+    case BathTask::NailCutting:
+        return Exit::NailCutting;
+    case BathTask::ToothBrushing:
+        return Exit::ToothBrushing;
+    case BathTask::None:
+        break;
+    }
+    // The balloon is tapped only once it has asked for one of the three tasks. Were it not, Home still leads out.
+    return Exit::Home;
 }
 
 void Scene06Mandi::applyBannerRule() {
@@ -130,8 +155,8 @@ void Scene06Mandi::STATE7() {
 }
 
 void Scene06Mandi::petunjuk() {
-    if (BathTool* item = tool())
-        item->petunjuk();
+    if (const ToolStep* turn = toolStep())
+        turn->tool.picture().petunjuk();
 }
 
 // Touches.
@@ -146,89 +171,54 @@ bool Scene06Mandi::onTouchBegan(Vec2 point) {
     if (frozen)
         return false;
 
-    if (tool() && tool()->isAt(point)) {
-        grabTool();
+    if (const ToolStep* turn = toolStep(); turn && turn->tool.picture().isAt(point)) {
+        dragging = true;
+        turn->tool.grab();
     } else if (state == Step::Request && balloon.isAt(point)) {
-        balloon.press(leaveFor(static_cast<Exit>(CustomVar::randomTerakhir)));
+        balloon.press(leaveAfterAnswer(wayTo(CustomVar::randomTerakhir)));
     } else if (state == Step::Coin) {
         pay.collectAt(point);
     } else if (state == Step::BabyButton && babyButton.isAt(point)) {
         state = Step::Leaving;
-        babyButton.press(leaveFor(Exit::NextBaby));
+        babyButton.press(leaveAfterAnswer(Exit::NextBaby));
     }
     return true;
 }
 
 void Scene06Mandi::onTouchMoved(Vec2 point) {
-    if (!dragging)
-        return;
-    if (state == Step::Soap && soap.rub(point))
-        returnTool(&Scene06Mandi::STATE2);
-    else if (state == Step::Shampoo && shampoo.carry(point))
-        pourShampoo();
-    else if (state == Step::Shower && shower.aim(point))
-        returnTool(&Scene06Mandi::STATE4);
-    else if (state == Step::Towel && towel.rub(point))
-        returnTool(&Scene06Mandi::STATE6);
+    const ToolStep* turn = toolStep();
+    if (dragging && turn && turn->tool.move(point))
+        finishTool(*turn);
 }
 
 void Scene06Mandi::onTouchEnded(Vec2 /*point*/) {
-    if (!std::exchange(dragging, false))
-        return;
-    soap.stopRubbing();
-    towel.stopRubbing();
-    shower.stopWater();
-    const bool staysWhereItIs = state == Step::Shower || (state == Step::Towel && towel.staysWhereItIs());
-    if (staysWhereItIs)
+    const ToolStep* turn = toolStep();
+    if (!std::exchange(dragging, false) || !turn || turn->tool.letGo() == BathTool::LetGo::StaysWhereItIs)
         return;
     playMissSound();
-    returnTool();
+    returnTool(turn->tool);
 }
 
-BathTool* Scene06Mandi::tool() {
-    switch (state) {
-    case Step::Soap:
-        return &soap.tool();
-    case Step::Shampoo:
-        return &shampoo.tool();
-    case Step::Shower:
-        return &shower.tool();
-    case Step::Towel:
-        return &towel.tool();
-    default:
-        return nullptr;
-    }
+const Scene06Mandi::ToolStep* Scene06Mandi::toolStep() const {
+    const auto turn = std::ranges::find(tools, state, &ToolStep::step);
+    return turn == tools.end() ? nullptr : &*turn;
 }
 
-void Scene06Mandi::grabTool() {
-    dragging = true;
-    if (state == Step::Soap)
-        soap.grab();
-    else if (state == Step::Shampoo)
-        shampoo.grab();
-    else if (state == Step::Shower)
-        shower.grab();
-    else
-        towel.grab();
-}
-
-void Scene06Mandi::pourShampoo() {
+void Scene06Mandi::finishTool(const ToolStep& turn) {
     frozen = true;
     dragging = false;
-    shampoo.pour([this] { returnTool(&Scene06Mandi::STATE3); });
-}
-
-void Scene06Mandi::returnTool(void (Scene06Mandi::*next)()) {
-    frozen = true;
-    dragging = false;
-    tool()->putBack([this, next] {
+    turn.tool.finish([this, next = turn.next] {
         unfreeze();
-        if (next)
-            (this->*next)();
+        (this->*next)();
     });
 }
 
-Action Scene06Mandi::leaveFor(Exit exit) {
+void Scene06Mandi::returnTool(BathTool& tool) {
+    frozen = true;
+    tool.picture().putBack([this] { unfreeze(); });
+}
+
+Action Scene06Mandi::leaveAfterAnswer(Exit exit) {
     playTouchSound();
     frozen = true;
     exits.nextScene = exit;

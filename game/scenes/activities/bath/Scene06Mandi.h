@@ -23,9 +23,18 @@ public:
     Scene06Mandi();
 
 private:
-    /// The first three are the values of `BathTask`.
-    enum class Exit { EarCleaning, NailCutting, ToothBrushing, Home = 4, GoingHome, NextBaby };
+    enum class Exit { EarCleaning, NailCutting, ToothBrushing, Home, GoingHome, NextBaby };
     enum class Step { None, Soap, Shampoo, Shower, Request, Towel, Coin, BabyButton, Leaving };
+
+    /// A step that is played with a tool: the tool, and the step that its finished work leads to.
+    struct ToolStep {
+        Step step;
+        BathTool& tool;
+        void (Scene06Mandi::*next)();
+    };
+
+    /// The way to the side task that the baby asks for.
+    static Exit wayTo(BathTask task);
 
     void applyBannerRule();
     void playOpening();
@@ -47,19 +56,20 @@ private:
     /// The hint: the step's tool pulses until it is taken.
     void petunjuk();
 
+    std::array<ToolStep, 4> tableOfTools();
+    /// The step's row of the table, if the step is played with a tool.
+    const ToolStep* toolStep() const;
     bool onTouchBegan(Vec2 point) override;
     void onTouchMoved(Vec2 point) override;
     void onTouchEnded(Vec2 point) override;
     void onKeyPressed(Key key) override;
-    /// What the step is played with, if it is dragged.
-    BathTool* tool();
-    void grabTool();
-    void pourShampoo();
-    /// Flies the tool back to its place, with the screen frozen, and then goes on to `next`.
-    void returnTool(void (Scene06Mandi::*next)() = nullptr);
+    /// The tool has done its work: it puts itself away with the screen frozen, and then the next step begins.
+    void finishTool(const ToolStep& turn);
+    /// Flies the tool back to its place, with the screen frozen.
+    void returnTool(BathTool& tool);
     /// Freezes the screen for a tap that leaves it, and gives the step that closes it once the tapped thing has
     /// answered.
-    Action leaveFor(Exit exit);
+    Action leaveAfterAnswer(Exit exit);
 
     bool frozen = false;
     Exits<Exit> exits;
@@ -69,8 +79,9 @@ private:
 
     // From the back to the front: each part adds its pictures when it is made. The foam and the wet spots on the baby,
     // and then the hand that points to the baby button, are added over all of them by the set-up.
-    Sprite* background;
-    SoapBoxAd ad{*background};
+    /// First, because the constructor reads the day for it, which the parts after it show, and adds the wall that the
+    /// soap box hangs on.
+    SoapBoxAd ad;
     BabyButton babyButton{*this};
     BathBaby bather{*this};
     Towel towel{*this, bather};
@@ -84,6 +95,8 @@ private:
     ResultDialog result{*this, *topBar.buttonMenu, ActivityDialog::GoHome, [this] { ButtonPlayCallback(); }};
     CoinCollection pay{
         *this, topBar.counter, {.places = {{671, 113}}, .zOrder = 21}, [this](bool /*last*/) { onCoinArrived(); }};
+    /// One row a tool, in the order of the steps.
+    const std::array<ToolStep, 4> tools = tableOfTools();
 };
 
 } // namespace game

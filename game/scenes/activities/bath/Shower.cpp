@@ -1,7 +1,6 @@
 #include "game/scenes/activities/bath/Shower.h"
 
 #include "game/core/FrameSet.h"
-#include "game/scenes/activities/bath/Spots.h"
 #include "game/scenes/common/Screen.h"
 #include "game/scenes/common/Turns.h"
 
@@ -27,7 +26,7 @@ Shower::Shower(Layer& layer, BathBaby& bather)
     : layer_(layer), bather_(bather),
       showerAnimation(FrameSet("Scene06Mandi/MandiShowerAir_01.png").animation({1, 2, 3, {4, 18}}, 0.1F)),
       shower(addShower(layer)),
-      showerWater(addPicture(shower.picture(), "Scene06Mandi/MandiShowerAir_01.png", {16, 624})) {
+      showerWater(addPicture(shower.sprite(), "Scene06Mandi/MandiShowerAir_01.png", {16, 624})) {
     showerWater->setAnchor({1, 1});
     showerWater->setVisible(false);
 }
@@ -49,21 +48,23 @@ void Shower::stopWater() {
     showerSoundId.stop();
 }
 
-bool Shower::aim(Vec2 point) {
+bool Shower::move(Vec2 point) {
     const Vec2 held = point + kShowerFromFinger;
     // It stays where it is let go, so its head must not be left beyond the right edge.
     shower.hold({std::min(held.x, GlobalVar::winSize.width), std::min(held.y, kHighestShower)});
-    const Rect spray = sprayArea();
-    bool rinsed = false;
-    if (const int touched = firstOpenSpot(bather_.foam, spray); touched >= 0) {
-        rinsedFoam = touched;
-        rinsed = cekBusaSabunKenaAir();
-    }
-    if (const int touched = firstOpenSpot(bather_.wetSpot, spray); touched >= 0) {
-        touchedSpot = touched;
-        cekBasah();
-    }
-    return rinsed;
+    using enum BathBaby::Stroke;
+    const BathBaby::Stroke stroke = bather_.rinse(sprayArea());
+    if (stroke != Missed)
+        bubbling = stroke == Worked;
+    if (stroke != FinishedAll)
+        return false;
+    stopWater();
+    return true;
+}
+
+BathTool::LetGo Shower::letGo() {
+    stopWater();
+    return LetGo::StaysWhereItIs;
 }
 
 Rect Shower::sprayArea() const {
@@ -72,29 +73,13 @@ Rect Shower::sprayArea() const {
     return {whole.x + water.center().x - 110, whole.y + water.center().y - 50, water.width, water.height + 50};
 }
 
-bool Shower::cekBusaSabunKenaAir() {
-    const bool rinsed = strokeSpot(*bather_.foam[rinsedFoam], -kGentleStroke);
-    bubbling = !rinsed;
-    if (!rinsed)
-        return false;
-    bather_.stillFoam(rinsedFoam);
-    if (++doneCount < BathBaby::kFoams)
-        return false;
-    stopWater();
-    return true;
-}
-
-void Shower::cekBasah() {
-    strokeSpot(*bather_.wetSpot[touchedSpot], kGentleStroke);
-}
-
 void Shower::animGelembung() {
     if (!bubbling)
         return;
     lastBubbleSide = randomOtherThan(lastBubbleSide, 0, 1);
     lastBubbleSize = randomOtherThan(lastBubbleSize, 0, 4);
     const float sway = lastBubbleSide == 0 ? -80 : 80;
-    Sprite* bubble = addPicture(layer_, "Scene06Mandi/GelembungSabun.png", bather_.foam[rinsedFoam]->position());
+    Sprite* bubble = addPicture(layer_, "Scene06Mandi/GelembungSabun.png", bather_.rinsingPlace());
     bubble->setOpacity(0);
     bubble->setScale(0.5F + 0.1F * static_cast<float>(lastBubbleSize));
     bubble->run(sequence(fadeTo(0.5F, 225), bezierBy(3, {sway, 220}, {-sway, 220}, {0, 680}), delay(0.1F),

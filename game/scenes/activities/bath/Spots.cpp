@@ -19,6 +19,10 @@ int firstOpenSpot(std::span<Sprite* const> spots, const Rect& area) {
     return found == spots.end() ? -1 : static_cast<int>(found - spots.begin());
 }
 
+bool allDone(std::span<Sprite* const> spots) {
+    return std::ranges::none_of(spots, [](const Sprite* spot) { return spot->tag() != kSpotDone; });
+}
+
 bool strokeSpot(Sprite& spot, int change) {
     spot.setOpacity(spot.opacity() + change);
     const bool done = spot.opacity() == 0 || spot.opacity() == kSpotFull;

@@ -21,6 +21,9 @@ Sprite* addSpot(Node& parent, const std::string& picture, Vec2 position, int opa
 /// The index of the first spot with work left that meets the area, or -1.
 int firstOpenSpot(std::span<Sprite* const> spots, const Rect& area);
 
+/// No spot has work left.
+bool allDone(std::span<Sprite* const> spots);
+
 /// One stroke, which changes the spot's opacity. True when that leaves it gone or full, and so done.
 bool strokeSpot(Sprite& spot, int change);
 

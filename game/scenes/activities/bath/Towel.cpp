@@ -1,6 +1,5 @@
 #include "game/scenes/activities/bath/Towel.h"
 
-#include "game/scenes/activities/bath/Spots.h"
 #include "game/scenes/common/Screen.h"
 
 namespace game {
@@ -20,23 +19,22 @@ Towel::Towel(Layer& layer, BathBaby& bather) : bather_(bather), towel(addTowel(l
 
 void Towel::grab() {
     towel.take(rightAnchored(kTowelRest));
-    KirwaRes::initSprite(towel.picture(), "Scene06Mandi/Handuk2.png");
+    KirwaRes::initSprite(towel.sprite(), "Scene06Mandi/Handuk2.png");
 }
 
-bool Towel::rub(Vec2 point) {
-    const int touched = towel.rubAt(point, bather_.wetSpot, towelSoundId);
-    if (touched < 0)
-        return false;
-    touchedSpot = touched;
-    toolHit = true;
-    return cekKering();
-}
-
-bool Towel::cekKering() {
-    if (!strokeSpot(*bather_.wetSpot[touchedSpot], -kGentleStroke) || ++doneCount < BathBaby::kWetSpots)
+bool Towel::move(Vec2 point) {
+    towel.rubAt(point, towelSoundId);
+    const BathBaby::Stroke stroke = bather_.dry(towel.box());
+    toolHit = toolHit || stroke != BathBaby::Stroke::Missed;
+    if (stroke != BathBaby::Stroke::FinishedAll)
         return false;
     towelSoundId.stop();
     return true;
+}
+
+BathTool::LetGo Towel::letGo() {
+    towelSoundId.stop();
+    return toolHit ? LetGo::StaysWhereItIs : LetGo::GoesBack;
 }
 
 } // namespace game
