@@ -231,8 +231,7 @@ void Scene06Mandi::returnTool(void (Scene06Mandi::*next)()) {
 Action Scene06Mandi::leaveFor(Exit exit) {
     playTouchSound();
     frozen = true;
-    exits.nextScene = exit;
-    return call([this] { exits.playClosing(); });
+    return call([this, exit] { exits.closeFor(exit); });
 }
 
 void Scene06Mandi::onKeyPressed(Key /*key*/) {
