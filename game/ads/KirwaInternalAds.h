@@ -10,6 +10,8 @@ namespace game {
 /// The maker's ads for its own apps. At launch it fetches the feed of ad units and their pictures, and after any
 /// failure it fetches them all again. It shows them in a side panel and in an exit dialog. Everything here runs on the
 /// game thread.
+/// Part of the platform's surface: the game's outward interface, which the app's Java part or a later screen may
+/// call. A call here that nothing in the game calls yet belongs to it, and stays.
 class KirwaInternalAds {
 public:
     enum UnitType : int { kIconUnit, kExitUnit };

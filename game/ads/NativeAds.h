@@ -9,6 +9,9 @@ namespace game {
 /// Indonesia. While there is none it serves the built-in offline ad. Everything here runs on the game thread.
 ///
 /// NativeAds.cpp makes the requests, and NativeAdsPieces.cpp has what the screens take.
+///
+/// Part of the platform's surface: the game's outward interface, which the app's Java part or a later screen may
+/// call. A call here that nothing in the game calls yet belongs to it, and stays.
 class NativeAds {
 public:
     struct textAdsSettingsStruct {

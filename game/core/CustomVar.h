@@ -47,6 +47,8 @@ inline constexpr auto kFirstStatuses = [] {
 
 /// What outlives a screen: the day's state in memory, the saved progress, and the catalogue of the babies' pictures.
 /// Saved numbers are brought into their range as they are read.
+/// Part of the platform's surface: the game's outward interface, which the app's Java part or a later screen may
+/// call. A call here that nothing in the game calls yet belongs to it, and stays.
 class CustomVar {
 public:
     // Copies of saved values. A screen loads the ones it needs while it is set up.

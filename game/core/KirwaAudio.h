@@ -8,6 +8,8 @@ namespace game {
 
 /// The game's only way to sound. Names have no extension, and an effect that does not exist is looked for among the
 /// spoken lines of `GlobalVar::language`. Music goes on across screens until one stops or replaces it.
+/// Part of the platform's surface: the game's outward interface, which the app's Java part or a later screen may
+/// call. A call here that nothing in the game calls yet belongs to it, and stays.
 class KirwaAudio {
 public:
     /// The id of an effect that did not start. Stopping it does nothing.

@@ -9,6 +9,8 @@
 
 /// The game's side of the boundary to the app's Java part. Each function is one call to one static Java method, from
 /// any thread. A missing method is logged and yields false, 0 or empty text; a null text is passed as an empty one.
+/// Part of the platform's surface, the game's outward interface: the app's Java part answers every function here, so
+/// one that nothing in the game calls yet stays, for a later screen.
 namespace game::bridge {
 extern "C" {
 

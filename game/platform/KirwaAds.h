@@ -6,6 +6,8 @@ namespace game {
 
 /// How the screens control the banner and ask for full-screen ads. The app's Java part shows them, and nothing here
 /// waits for one.
+/// Part of the platform's surface: the game's outward interface, which the app's Java part or a later screen may
+/// call. A call here that nothing in the game calls yet belongs to it, and stays.
 class KirwaAds {
 public:
     enum Service : int { AdMob, Vmax, Kidoz, AdMobWithKidozFallback };

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/base/Log.h"
 #include "game/scenes/common/Leaving.h"
 #include "game/scenes/common/Screen.h"
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -20,22 +24,27 @@ struct Way {
 
 /// How a screen closes and where it goes then. A screen numbers its ways out with its own `Exit` codes, lists them
 /// with their next screens, and says what it does of its own as it closes; this holds the order that every screen
-/// keeps. A button that leaves calls `leave`:
+/// keeps. A button that leaves calls `leave`; a leaving that the screen sounds itself, or that comes later, at the end
+/// of an animation or a pause, calls `closeFor` then:
 ///
-///     leave          nextScene, then playClosing, and only then the touch sound, so that it is heard over the fade
+///     leave          closeFor, and only then the touch sound, so that it is heard over the fade
+///     closeFor       nextScene, then playClosing
 ///     playClosing    frozen for good, the screen's own closing steps, afterClosing
 ///     afterClosing   actions, timers and effects stopped, the screen's steps for then, and the way of nextScene
 ///
-/// `nextScene`, `playClosing` and `afterClosing` keep the names that the screens have always given them.
+/// `nextScene`, `playClosing` and `afterClosing` keep the names that the screens have always given them. A code that
+/// no way holds is an error, said in the log, which fails a test; in a child's game the screen stays closed where it
+/// is.
 template <class Exit>
 class Exits {
 public:
     struct Plan {
         std::vector<std::pair<Exit, Way>> ways;
-        /// In an activity with a result, where the back key leads until the result is shown: Home's way.
-        Exit back{};
+        /// In an activity with a result, where the back key leads until the result is shown: Home's way. Stated by
+        /// every screen that calls `onBackKey`.
+        std::optional<Exit> back;
         /// And where it leads from then on: Play's way.
-        Exit play{};
+        std::optional<Exit> play;
         /// The screen's own first steps of closing, once it is frozen: taking native ads down, saving the balance,
         /// stopping its timers.
         std::function<void()> closing = {};
@@ -46,18 +55,35 @@ public:
     };
 
     /// `frozen` is the screen's, which refuses touches while it is set.
-    Exits(Layer& layer, bool& frozen, Plan plan) : layer_(layer), frozen_(frozen), plan_(std::move(plan)) {}
+    Exits(Layer& layer, bool& frozen, Plan plan) : layer_(layer), frozen_(frozen), plan_(std::move(plan)) {
+        for (const std::optional<Exit> stated : {plan_.back, plan_.play})
+            if (stated && !wayOf(*stated))
+                log::error("{}: the back key's exit {} has no way out", whose(), static_cast<int>(*stated));
+    }
 
+    /// For a button that leaves.
     void leave(Exit exit) {
+        closeFor(exit);
+        playTouchSound();
+    }
+
+    /// For a leaving that the screen has sounded itself, or that comes at the end of an animation or a pause.
+    void closeFor(Exit exit) {
         nextScene = exit;
         playClosing();
-        playTouchSound();
     }
 
     /// The back key of an activity with a result. The other screens' back key is the callback of their Home, Close
     /// or No button.
-    void onBackKey(bool resultShown) { leave(resultShown ? plan_.play : plan_.back); }
+    void onBackKey(bool resultShown) {
+        const std::optional<Exit> exit = resultShown ? plan_.play : plan_.back;
+        if (exit)
+            leave(*exit);
+        else
+            log::error("{}: the back key has no exit stated", whose());
+    }
 
+private:
     void playClosing() {
         frozen_ = true;
         if (plan_.closing)
@@ -65,7 +91,6 @@ public:
         afterClosing();
     }
 
-    /// A code that no way holds leaves the screen closed where it is.
     void afterClosing() {
         if (plan_.onlyOwnActions) {
             layer_.stopAllActions();
@@ -75,20 +100,29 @@ public:
         }
         if (plan_.stopped)
             plan_.stopped();
-        const auto way = std::ranges::find(plan_.ways, nextScene, &std::pair<Exit, Way>::first);
-        if (way == plan_.ways.end())
+        const Way* way = wayOf(nextScene);
+        if (!way) {
+            log::error("{}: exit {} has no way out", whose(), static_cast<int>(nextScene));
             return;
-        if (way->second.first)
-            way->second.first();
-        way->second.by(way->second.next);
+        }
+        if (way->first)
+            way->first();
+        way->by(way->next);
     }
 
-    Exit nextScene{};
+    const Way* wayOf(Exit exit) const {
+        const auto way = std::ranges::find(plan_.ways, exit, &std::pair<Exit, Way>::first);
+        return way == plan_.ways.end() ? nullptr : &way->second;
+    }
 
-private:
+    /// The screen's name once it is in its scene, and the name of its codes while it is being made.
+    std::string whose() const { return layer_.parent() ? layer_.parent()->name() : typeid(Exit).name(); }
+
     Layer& layer_;
     bool& frozen_;
     Plan plan_;
+    /// Set only by `closeFor`, just before the closing that follows it.
+    Exit nextScene{};
 };
 
 } // namespace game

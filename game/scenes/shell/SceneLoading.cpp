@@ -62,7 +62,7 @@ void SceneLoading::loadAsset() {
         steps.push_back(call([pack] { KirwaRes::loadTexturePack(packName(pack)); }));
     }
     steps.push_back(progressTo(kStepSeconds, kPercentAfterPack.back()));
-    steps.push_back(call([this] { exits.afterClosing(); }));
+    steps.push_back(call([this] { playClosing(); }));
     bar_->run(sequence(std::move(steps)));
 }
 

@@ -16,7 +16,7 @@ public:
 
     void afterOpening() { unfreeze(); }
     void unfreeze() { frozen = false; }
-    void playClosing() { exits.playClosing(); }
+    void playClosing() { exits.closeFor(Exit::Menu); }
 
 private:
     enum class Exit { Menu };

@@ -221,8 +221,7 @@ void Scene06Mandi::returnTool(BathTool& tool) {
 Action Scene06Mandi::leaveAfterAnswer(Exit exit) {
     playTouchSound();
     frozen = true;
-    exits.nextScene = exit;
-    return call([this] { exits.playClosing(); });
+    return call([this, exit] { exits.closeFor(exit); });
 }
 
 void Scene06Mandi::onKeyPressed(Key /*key*/) {

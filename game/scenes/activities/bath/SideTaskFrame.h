@@ -50,7 +50,8 @@ private:
     void afterOpening() { frozen = false; }
     void showStamp();
     void ButtonHomeCallback() { exits.leave(Exit::Home); }
-    void playClosing() { exits.playClosing(); }
+    /// A finished task goes back to the bath.
+    void playClosing() { exits.closeFor(Exit::Bath); }
 
     Layer& layer_;
     Exits<Exit> exits;

@@ -156,8 +156,7 @@ void Scene05GantiPopok::Selesai() {
     finished = true;
     CustomVar::habisdariPopok = true;
     babyOnMat.laugh(baby());
-    exits.nextScene = Exit::Nap;
-    after(*this, 2.3F, [this] { exits.playClosing(); });
+    after(*this, 2.3F, [this] { exits.closeFor(Exit::Nap); });
 }
 
 bool Scene05GantiPopok::onTouchBegan(Vec2 point) {

@@ -50,28 +50,27 @@ void ReceptionProps::touch(Vec2 point) {
     struct Reaction {
         Sprite* picture;
         Action (Props::*play)();
-        void (Props::*finish)();
     };
     const std::array<Reaction, PropCount> reactions{{
-        {bills[0], &Props::playAnimBill0, &Props::playFinishBill0},
-        {bills[1], &Props::playAnimBill1, &Props::playFinishBill1},
-        {bills[2], &Props::playAnimBill2, &Props::playFinishBill2},
-        {bills[3], &Props::playAnimBill3, &Props::playFinishBill3},
-        {pen, &Props::playAnimPulpen, &Props::playFinishPulpen},
-        {vase, &Props::playAnimVas, &Props::playFinishVas},
-        {bin, &Props::playAnimTSampah, &Props::playFinishTSampah},
-        {flowerPots[0], &Props::playAnimPot1, &Props::playFinishPot1},
-        {flowerPots[1], &Props::playAnimPot2, &Props::playFinishPot2},
-        {phone, &Props::playAnimHP, &Props::playFinishHP},
-        {till, &Props::playAnimMesinKasir, &Props::playFinishMesinKasir},
-        {calendar, &Props::playAnimKalender, &Props::playFinishKalender},
+        {bills[0], &Props::playAnimBill0},
+        {bills[1], &Props::playAnimBill1},
+        {bills[2], &Props::playAnimBill2},
+        {bills[3], &Props::playAnimBill3},
+        {pen, &Props::playAnimPulpen},
+        {vase, &Props::playAnimVas},
+        {bin, &Props::playAnimTSampah},
+        {flowerPots[0], &Props::playAnimPot1},
+        {flowerPots[1], &Props::playAnimPot2},
+        {phone, &Props::playAnimHP},
+        {till, &Props::playAnimMesinKasir},
+        {calendar, &Props::playAnimKalender},
     }};
     for (int prop = 0; prop < PropCount; ++prop) {
         const Reaction reaction = reactions[prop];
         Sprite& picture = *reaction.picture;
         if (propReady[prop] && (picture.isVisible() || reactWhileHidden_) && picture.boundingBox().contains(point)) {
             propReady[prop] = false;
-            picture.run(sequence((this->*reaction.play)(), call([this, reaction] { (this->*reaction.finish)(); })));
+            picture.run(sequence((this->*reaction.play)(), call([this, prop] { playFinish(prop); })));
             return;
         }
     }

@@ -56,18 +56,8 @@ private:
     /// The rustle of the calendar's pages.
     Action sCalender();
 
-    void playFinishBill0() { propReady[Bill0] = true; }
-    void playFinishBill1() { propReady[Bill1] = true; }
-    void playFinishBill2() { propReady[Bill2] = true; }
-    void playFinishBill3() { propReady[Bill3] = true; }
-    void playFinishPulpen() { propReady[Pen] = true; }
-    void playFinishVas() { propReady[Vase] = true; }
-    void playFinishTSampah() { propReady[Bin] = true; }
-    void playFinishPot1() { propReady[Pot1] = true; }
-    void playFinishPot2() { propReady[Pot2] = true; }
-    void playFinishHP() { propReady[Phone] = true; }
-    void playFinishMesinKasir() { propReady[Till] = true; }
-    void playFinishKalender() { propReady[Calendar] = true; }
+    /// The reaction of the prop at this place in `Prop` has ended, and the prop takes taps again.
+    void playFinish(int prop) { propReady[prop] = true; }
 
     bool reactWhileHidden_;
     std::array<bool, PropCount> propReady{};

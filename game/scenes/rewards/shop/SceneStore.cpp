@@ -126,8 +126,7 @@ void SceneStore::onKeyPressed(Key /*key*/) {
 
 void SceneStore::ButtonHomeCallback() {
     playTouchSound();
-    exits.nextScene = Exit::Menu;
-    exits.playClosing();
+    exits.closeFor(Exit::Menu);
 }
 
 } // namespace game

@@ -16,7 +16,11 @@ constexpr float kVerdictAfter = 1;
 
 SceneWheelofFortune::SceneWheelofFortune()
     : exits(*this, frozen,
-            {.ways = {{Exit::Menu, {SceneMenu::scene}}}, .onlyOwnActions = true, .stopped = playTouchSound}) {
+            {.ways = {{Exit::Menu, {SceneMenu::scene}}},
+             .onlyOwnActions = true,
+             // The wheel's Home sounds twice, as the game was designed: once here, as the wheel stops, and once more
+             // after the closing, as every button that leaves does.
+             .stopped = playTouchSound}) {
     CustomVar::loadWheelSegment();
     GlobalVar::language = CustomVar::getBahasa();
     topBar.applyBannerRule();

@@ -138,7 +138,6 @@ void SceneMenu::ButtonLangCallback() {
     if (frozen)
         return;
     playTouchSound();
-    exits.nextScene = Exit::Reload;
     SceneLoading::prepare();
     GlobalVar::language = CustomVar::getBahasa();
     if (GlobalVar::language == LanguageId::Indonesian)
@@ -146,7 +145,7 @@ void SceneMenu::ButtonLangCallback() {
     else if (GlobalVar::language == LanguageId::English)
         CustomVar::setBahasa(LanguageId::Indonesian);
     languageButton_->run(sequence(scaleTo(0.15F, 0.9F), delay(0.15F), backOut(scaleTo(0.15F, 1)),
-                                  call([this] { exits.playClosing(); })));
+                                  call([this] { exits.closeFor(Exit::Reload); })));
 }
 
 void SceneMenu::ButtonAudioMutCallback() {
@@ -178,8 +177,7 @@ bool SceneMenu::onTouchBegan(Vec2 point) {
 void SceneMenu::openMoreGames() {
     frozen = true;
     playTouchSound();
-    exits.nextScene = Exit::MoreGames;
-    moreGames_.press([this] { exits.playClosing(); });
+    moreGames_.press([this] { exits.closeFor(Exit::MoreGames); });
 }
 
 void SceneMenu::onKeyPressed(Key key) {
