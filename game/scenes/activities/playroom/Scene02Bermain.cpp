@@ -71,10 +71,9 @@ void Scene02Bermain::Selesai() {
     // This stops the world as well as the sulking.
     stopAllTimers();
     toys.tidyUp();
-    for (CharaSlot slot = 0; slot < babies.count(); ++slot) {
+    for (CharaSlot slot = 0; slot < babies.count(); ++slot)
         babies.laugh(slot);
-        pay.coins[slot]->setZOrder(10);
-    }
+    pay.setZOrder(10);
     pay.Selesai();
 }
 
