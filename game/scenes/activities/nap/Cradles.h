@@ -2,6 +2,8 @@
 
 #include "game/scenes/activities/nap/Cradle.h"
 
+#include <optional>
+
 namespace game {
 
 /// The cradles of the day, one for every baby, and the rocking of one of them by the finger. Making them loads the
@@ -42,9 +44,10 @@ private:
 
     std::vector<Cradle> cradles_;
     std::function<void()> onSwing_;
-    /// A finger is on `rockedCradle`, and its first move will start the swing.
+    /// A finger is on the rocked cradle, and its first move will start the swing.
     bool rockArmed = false;
-    Cradle* rockedCradle = nullptr;
+    /// The slot of the cradle that the finger took last, until it lets go.
+    std::optional<CharaSlot> rockedCradle;
 };
 
 } // namespace game
