@@ -113,6 +113,7 @@ void Cradle::hideRequest() {
 }
 
 void Cradle::drink(std::function<void()> onEmpty) {
+    KirwaAudio::playEffect("sfx/minum");
     drinking = true;
     hideRequest();
     baby->stopAction(kCryingTag);
@@ -168,8 +169,8 @@ bool Cradle::asksForNappyAt(Vec2 point) const {
     return isTouched(*balloon, point) && diaperIcon->isVisible();
 }
 
-bool Cradle::isReachedBy(const Node& bottle) const {
-    return baby->boundingBox().intersects(bottle.boundingBox());
+bool Cradle::isReachedBy(const Rect& bottle) const {
+    return baby->boundingBox().intersects(bottle);
 }
 
 FrameRef Cradle::getSpriteFrameCharaTidur(CharaIndex baby) {

@@ -15,7 +15,7 @@ public:
     /// Wakes the baby, crying, and shows the request in a balloon that pops up.
     void ask(NapRequest request);
     void hideRequest();
-    /// Drinks the bottle up, and then calls `onEmpty`.
+    /// Drinks the bottle up, with a gulp, and then calls `onEmpty`.
     void drink(std::function<void()> onEmpty);
     /// The eyes close.
     void doze();
@@ -30,7 +30,8 @@ public:
 
     bool canBeRockedAt(Vec2 point) const;
     bool asksForNappyAt(Vec2 point) const;
-    bool isReachedBy(const Node& bottle) const;
+    /// Whether a bottle there reaches the baby's head.
+    bool isReachedBy(const Rect& bottle) const;
     /// The height of its upper edge.
     float top() const { return cradle->position().y + cradle->size().height; }
 

@@ -103,7 +103,7 @@ void Scene04Tidur::stop() {
 
 void Scene04Tidur::dropBottle() {
     Cradle& cradle = cradles.asking();
-    if (requestShowing && NapRequests::isMilk(CustomVar::hasilRandom) && bottle.reaches(cradle)) {
+    if (requestShowing && NapRequests::isMilk(CustomVar::hasilRandom) && cradle.isReachedBy(bottle.box())) {
         stopCrying();
         bottle.give();
         cradle.drink([this] { animateTidur(); });

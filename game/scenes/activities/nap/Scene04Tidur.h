@@ -1,12 +1,12 @@
 #pragma once
 
 #include "game/scenes/activities/nap/Cradles.h"
-#include "game/scenes/activities/nap/NapBottle.h"
 #include "game/scenes/activities/nap/NapToys.h"
 #include "game/scenes/activities/nap/NapTruck.h"
 #include "game/scenes/common/CoinCollection.h"
 #include "game/scenes/common/Crying.h"
 #include "game/scenes/common/Exits.h"
+#include "game/scenes/common/MilkBottle.h"
 #include "game/scenes/common/ResultDialog.h"
 
 namespace game {
@@ -72,7 +72,8 @@ private:
     ResultDialog result{*this, *topBar.buttonMenu, ActivityDialog::TakeABath, [this] { ButtonPlayCallback(); }};
     CoinCollection pay{
         *this, topBar.counter, {.places = Cradles::coinPlaces()}, [this](bool last) { onCoinArrived(last); }};
-    NapBottle bottle{*this};
+    /// The dragged bottle stands in front of the cradles and the toys, level with its panel.
+    MilkBottle bottle{*this, 5};
     Crying crying{*this};
     Sprite* background;
     Cradles cradles{*this, [this] { countSwing(); }};
