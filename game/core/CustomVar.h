@@ -72,7 +72,9 @@ public:
     /// The other app to open after the parents' gate; -1 for none.
     static inline int selectedApp = 0;
 
-    // The nap, which is built again after each nappy change.
+    // The nap, which is built again after each nappy change. After `openScene`, which lunch and the nappy change set
+    // for the nap's screen, come the books of its requests: in the nap only `NapRequests` reads and writes them, the
+    // nappy change reads whose nappy it is and says when it is done, and the game empties the lists at launch.
 
     /// The nap is entered fresh.
     static inline bool openScene = true;

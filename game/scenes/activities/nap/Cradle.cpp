@@ -165,8 +165,8 @@ bool Cradle::canBeRockedAt(Vec2 point) const {
     return isTouched(*cradle, point) && !isSwinging() && !drinking;
 }
 
-bool Cradle::asksForNappyAt(Vec2 point) const {
-    return isTouched(*balloon, point) && diaperIcon->isVisible();
+bool Cradle::balloonAt(Vec2 point) const {
+    return isTouched(*balloon, point);
 }
 
 bool Cradle::isReachedBy(const Rect& bottle) const {

@@ -5,7 +5,7 @@
 namespace game {
 
 /// One baby's cradle with all that belongs to it: the head on the pillow, the sleep sign, and the signs that show what
-/// the baby wants. It shows what it is told to; the screen decides when.
+/// the baby wants. It shows what it is told to; `NapRequests` decides what and when.
 class Cradle {
 public:
     Cradle(Layer& layer, CharaSlot slot);
@@ -29,7 +29,8 @@ public:
     bool isSwinging() const { return cradle->isRunningActions(); }
 
     bool canBeRockedAt(Vec2 point) const;
-    bool asksForNappyAt(Vec2 point) const;
+    /// On the balloon, while it shows.
+    bool balloonAt(Vec2 point) const;
     /// Whether a bottle there reaches the baby's head.
     bool isReachedBy(const Rect& bottle) const;
     /// The height of its upper edge.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/scenes/activities/nap/Cradles.h"
+#include "game/scenes/activities/nap/NapRequests.h"
 #include "game/scenes/activities/nap/NapToys.h"
 #include "game/scenes/activities/nap/NapTruck.h"
 #include "game/scenes/common/CoinCollection.h"
@@ -13,13 +14,14 @@ namespace game {
 
 /// The nap. One baby at a time wakes up and wants to be rocked, fed or changed, and sleeps on once that is done. A
 /// nappy is changed on a screen of its own, after which a new nap screen goes on from the books of `NapRequests`.
-/// This class is the script; its parts do the moving.
+/// This class is the script; its parts do the moving, and `NapRequests` keeps the request.
 class Scene04Tidur final : public Layer {
 public:
     static std::unique_ptr<Scene> scene() { return makeScene<Scene04Tidur>("Scene04Tidur"); }
     Scene04Tidur();
 
-    /// Settles the rocked cradle and sends the baby to sleep, whatever the count of swings. No touch leads here.
+    /// Settles the rocked cradle and sends the baby to sleep, whatever the count of swings. No touch leads here and
+    /// nothing in the game calls it yet; it stays all the same, as the nap's way to end a rocking from outside.
     void stop();
 
 private:
@@ -40,7 +42,6 @@ private:
     void dropBottle();
     /// The request is met: the baby falls asleep.
     void animateTidur();
-    void stopCrying();
     /// Ends the nap and pops one coin per baby.
     void Selesai();
     void onCoinArrived(bool last);
@@ -58,13 +59,6 @@ private:
 
     bool frozen = false;
     Exits<Exit> exits;
-    /// False while a withdrawn draw waits for the end of a touch.
-    bool requestActive = true;
-    /// From the waking of a baby until it is given what it wants. Only then can its request be met.
-    bool requestShowing = false;
-    bool napFinished = false;
-    /// Toward a request to be rocked. The first of a screen takes one swing more than the later ones.
-    int swingCount = -1;
 
     // In the order they are built, which is the drawing order among pictures of one z-order. The bar, the dialog,
     // the coins and the bottle stand in front of the room by their z-orders.
@@ -74,9 +68,12 @@ private:
         *this, topBar.counter, {.places = Cradles::coinPlaces()}, [this](bool last) { onCoinArrived(last); }};
     /// The dragged bottle stands in front of the cradles and the toys, level with its panel.
     MilkBottle bottle{*this, 5};
+    /// Only `requests` starts and stops it. Its timer comes before the room, so that a cry and a creak that fall in one
+    /// frame sound in that order.
     Crying crying{*this};
     Sprite* background;
     Cradles cradles{*this, [this] { countSwing(); }};
+    NapRequests requests{cradles, crying};
     NapTruck truck{*this};
     NapToys toys{*this};
 };
