@@ -26,6 +26,9 @@ public:
 
 private:
     enum class Exit { Home, Bath, NappyChange };
+    void ButtonHomeCallback() { exits.leave(Exit::Home); }
+    void ButtonPlayCallback() { exits.leave(Exit::Bath); }
+    void onKeyPressed(Key key) override;
 
     void playOpening();
     void afterOpening();
@@ -52,10 +55,6 @@ private:
     bool touchSlot(CharaSlot slot, Vec2 point);
     void onTouchMoved(Vec2 point) override;
     void onTouchEnded(Vec2 point) override;
-
-    void onKeyPressed(Key key) override;
-    void ButtonHomeCallback() { exits.leave(Exit::Home); }
-    void ButtonPlayCallback() { exits.leave(Exit::Bath); }
 
     bool frozen = false;
     Exits<Exit> exits;
