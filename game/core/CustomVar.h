@@ -23,6 +23,11 @@ enum class ActivityDialog { PlayTime = 1, HaveLunch, TakeANap, TakeABath, GoHome
 enum class NapRequest { None = -1, Rock = 0, Milk = 2, MilkAgain = 3, Diaper = 4 };
 enum class BathTask { None = -1, EarCleaning, NailCutting, ToothBrushing };
 
+/// The two requests of the nap that a bottle meets.
+constexpr bool isMilk(NapRequest request) {
+    return request == NapRequest::Milk || request == NapRequest::MilkAgain;
+}
+
 /// A run of shop items.
 struct ShopItemGroup {
     int first;

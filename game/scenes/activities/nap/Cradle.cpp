@@ -1,7 +1,6 @@
 #include "game/scenes/activities/nap/Cradle.h"
 
 #include "game/core/FrameSet.h"
-#include "game/scenes/activities/nap/NapRequests.h"
 #include "game/scenes/common/Screen.h"
 
 #include <fmt/core.h>
@@ -89,7 +88,7 @@ void Cradle::ask(NapRequest request) {
     KirwaAudio::playEffect("sfx/balonKata");
     arrowIcon->setVisible(request == NapRequest::Rock);
     balloon->setVisible(request != NapRequest::Rock);
-    bottleIcon->setVisible(NapRequests::isMilk(request));
+    bottleIcon->setVisible(isMilk(request));
     diaperIcon->setVisible(request == NapRequest::Diaper);
     zzz->stopAllActions();
     zzz->run(scaleTo(0.2F, 0));

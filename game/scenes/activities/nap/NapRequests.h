@@ -26,9 +26,6 @@ public:
     /// Strikes the current request off, and with its fourth the baby.
     static void meet();
     static bool allMet();
-    static constexpr bool isMilk(NapRequest request) {
-        return request == NapRequest::Milk || request == NapRequest::MilkAgain;
-    }
 
     // The current request, on this screen.
 
