@@ -23,6 +23,11 @@ enum class ActivityDialog { PlayTime = 1, HaveLunch, TakeANap, TakeABath, GoHome
 enum class NapRequest { None = -1, Rock = 0, Milk = 2, MilkAgain = 3, Diaper = 4 };
 enum class BathTask { None = -1, EarCleaning, NailCutting, ToothBrushing };
 
+/// The two requests of the nap that a bottle meets.
+constexpr bool isMilk(NapRequest request) {
+    return request == NapRequest::Milk || request == NapRequest::MilkAgain;
+}
+
 /// A run of shop items.
 struct ShopItemGroup {
     int first;
@@ -74,7 +79,9 @@ public:
     /// The other app to open after the parents' gate; -1 for none.
     static inline int selectedApp = 0;
 
-    // The nap, which is built again after each nappy change.
+    // The nap, which is built again after each nappy change. After `openScene`, which lunch and the nappy change set
+    // for the nap's screen, come the books of its requests: in the nap only `NapRequests` reads and writes them, the
+    // nappy change reads whose nappy it is and says when it is done, and the game empties the lists at launch.
 
     /// The nap is entered fresh.
     static inline bool openScene = true;

@@ -48,6 +48,11 @@ void CoinCollection::sKoin(int index) {
     burst->setPosition(coins[index]->position());
 }
 
+void CoinCollection::setZOrder(int zOrder) const {
+    for (int index = 0; index < coinsDue(); ++index)
+        coins[index]->setZOrder(zOrder);
+}
+
 std::optional<int> CoinCollection::collectAt(Vec2 point) {
     for (int index = 0; index < std::ssize(coins); ++index)
         if (collect(index, point))

@@ -30,6 +30,8 @@ public:
     std::optional<int> collectAt(Vec2 point);
     /// The same for one coin alone.
     bool collect(int index, Vec2 point);
+    /// Moves the coins that are due to another z-order, each after the pictures already there.
+    void setZOrder(int zOrder) const;
 
     /// Tagged 1 until they are taken.
     std::vector<Sprite*> coins;

@@ -12,8 +12,9 @@ MilkBottle::MilkBottle(Layer& layer, int draggedZOrder)
     draggedBottle->setVisible(false);
 }
 
-bool MilkBottle::grabAt(Vec2 point) const {
-    if (!isTouched(*bottleButton, point))
+bool MilkBottle::grabAt(Vec2 point) {
+    held_ = isTouched(*bottleButton, point);
+    if (!held_)
         return false;
     // It may still be flying back from a miss, and would then vanish from the hand.
     draggedBottle->stopAllActions();
@@ -22,7 +23,13 @@ bool MilkBottle::grabAt(Vec2 point) const {
     return true;
 }
 
-void MilkBottle::flyBack(const Action& onArrival) const {
+void MilkBottle::give() {
+    held_ = false;
+    draggedBottle->setVisible(false);
+}
+
+void MilkBottle::flyBack(const Action& onArrival) {
+    held_ = false;
     playMissSound();
     draggedBottle->run(sequence(moveTo(0.5F, bottleButton->position()), onArrival));
 }

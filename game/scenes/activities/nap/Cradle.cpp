@@ -1,7 +1,6 @@
 #include "game/scenes/activities/nap/Cradle.h"
 
 #include "game/core/FrameSet.h"
-#include "game/scenes/activities/nap/NapRequests.h"
 #include "game/scenes/common/Screen.h"
 
 #include <fmt/core.h>
@@ -89,7 +88,7 @@ void Cradle::ask(NapRequest request) {
     KirwaAudio::playEffect("sfx/balonKata");
     arrowIcon->setVisible(request == NapRequest::Rock);
     balloon->setVisible(request != NapRequest::Rock);
-    bottleIcon->setVisible(NapRequests::isMilk(request));
+    bottleIcon->setVisible(isMilk(request));
     diaperIcon->setVisible(request == NapRequest::Diaper);
     zzz->stopAllActions();
     zzz->run(scaleTo(0.2F, 0));
@@ -113,6 +112,7 @@ void Cradle::hideRequest() {
 }
 
 void Cradle::drink(std::function<void()> onEmpty) {
+    KirwaAudio::playEffect("sfx/minum");
     drinking = true;
     hideRequest();
     baby->stopAction(kCryingTag);
@@ -164,12 +164,12 @@ bool Cradle::canBeRockedAt(Vec2 point) const {
     return isTouched(*cradle, point) && !isSwinging() && !drinking;
 }
 
-bool Cradle::asksForNappyAt(Vec2 point) const {
-    return isTouched(*balloon, point) && diaperIcon->isVisible();
+bool Cradle::balloonAt(Vec2 point) const {
+    return isTouched(*balloon, point);
 }
 
-bool Cradle::isReachedBy(const Node& bottle) const {
-    return baby->boundingBox().intersects(bottle.boundingBox());
+bool Cradle::isReachedBy(const Rect& bottle) const {
+    return baby->boundingBox().intersects(bottle);
 }
 
 FrameRef Cradle::getSpriteFrameCharaTidur(CharaIndex baby) {

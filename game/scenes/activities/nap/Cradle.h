@@ -5,7 +5,7 @@
 namespace game {
 
 /// One baby's cradle with all that belongs to it: the head on the pillow, the sleep sign, and the signs that show what
-/// the baby wants. It shows what it is told to; the screen decides when.
+/// the baby wants. It shows what it is told to; `NapRequests` decides what and when.
 class Cradle {
 public:
     Cradle(Layer& layer, CharaSlot slot);
@@ -15,7 +15,7 @@ public:
     /// Wakes the baby, crying, and shows the request in a balloon that pops up.
     void ask(NapRequest request);
     void hideRequest();
-    /// Drinks the bottle up, and then calls `onEmpty`.
+    /// Drinks the bottle up, with a gulp, and then calls `onEmpty`.
     void drink(std::function<void()> onEmpty);
     /// The eyes close.
     void doze();
@@ -29,8 +29,10 @@ public:
     bool isSwinging() const { return cradle->isRunningActions(); }
 
     bool canBeRockedAt(Vec2 point) const;
-    bool asksForNappyAt(Vec2 point) const;
-    bool isReachedBy(const Node& bottle) const;
+    /// On the balloon, while it shows.
+    bool balloonAt(Vec2 point) const;
+    /// Whether a bottle there reaches the baby's head.
+    bool isReachedBy(const Rect& bottle) const;
     /// The height of its upper edge.
     float top() const { return cradle->position().y + cradle->size().height; }
 

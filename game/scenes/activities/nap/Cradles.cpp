@@ -9,7 +9,6 @@ namespace game {
 Cradles::Cradles(Layer& layer, std::function<void()> onSwing) : onSwing_(std::move(onSwing)) {
     CustomVar::loadBabyCount();
     CustomVar::loadPurchases();
-    cradles_.reserve(kMostBabies);
     for (CharaSlot slot = 0; slot < CustomVar::jumlahChara; ++slot)
         cradles_.emplace_back(layer, slot);
 }
@@ -30,26 +29,26 @@ void Cradles::animEffectTidur() {
 bool Cradles::armAt(CharaSlot slot, Vec2 point) {
     if (!cradles_[slot].canBeRockedAt(point))
         return false;
-    rockedCradle = &cradles_[slot];
+    rockedCradle = slot;
     rockArmed = true;
     return true;
 }
 
 void Cradles::moveFinger(Vec2 point) {
     if (std::exchange(rockArmed, false))
-        rockedCradle->swingToward(point, [this] { sKeranjang(); });
+        cradles_[*rockedCradle].swingToward(point, [this] { sKeranjang(); });
 }
 
 void Cradles::letGo() {
-    if (rockedCradle && rockedCradle->isSwinging())
-        rockedCradle->settle();
+    if (rockedCradle && cradles_[*rockedCradle].isSwinging())
+        cradles_[*rockedCradle].settle();
     rockArmed = false;
-    rockedCradle = nullptr;
+    rockedCradle.reset();
 }
 
 void Cradles::settle() {
     if (rockedCradle)
-        rockedCradle->settle();
+        cradles_[*rockedCradle].settle();
 }
 
 void Cradles::sKeranjang() {

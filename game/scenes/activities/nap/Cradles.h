@@ -2,11 +2,13 @@
 
 #include "game/scenes/activities/nap/Cradle.h"
 
+#include <optional>
+
 namespace game {
 
 /// The cradles of the day, one for every baby, and the rocking of one of them by the finger. Making them loads the
-/// number of babies in the day and the shop's cradle in use. Each swing creaks; what the swings are good for is the
-/// screen's business, which is told as each one starts.
+/// number of babies in the day and the shop's cradle in use. Each swing creaks; what the swings are good for is
+/// `NapRequests`' business, which the screen tells as each one starts.
 class Cradles {
 public:
     Cradles(Layer& layer, std::function<void()> onSwing);
@@ -16,8 +18,6 @@ public:
 
     CharaSlot count() const { return static_cast<CharaSlot>(cradles_.size()); }
     Cradle& operator[](CharaSlot slot) { return cradles_[slot]; }
-    /// The cradle of the baby whose request is current.
-    Cradle& asking() { return cradles_[CustomVar::rChara]; }
     bool isSwinging(CharaSlot slot) const { return cradles_[slot].isSwinging(); }
     /// The height of the front row's upper edge.
     float frontTop() const { return cradles_[1].top(); }
@@ -42,9 +42,10 @@ private:
 
     std::vector<Cradle> cradles_;
     std::function<void()> onSwing_;
-    /// A finger is on `rockedCradle`, and its first move will start the swing.
+    /// A finger is on the rocked cradle, and its first move will start the swing.
     bool rockArmed = false;
-    Cradle* rockedCradle = nullptr;
+    /// The slot of the cradle that the finger took last, until it lets go.
+    std::optional<CharaSlot> rockedCradle;
 };
 
 } // namespace game

@@ -3,10 +3,13 @@
 #include "engine/base/Log.h"
 #include "game/scenes/common/Turns.h"
 
-namespace game::NapRequests {
+#include <utility>
+
+namespace game {
 namespace {
 
 constexpr std::array kRequests{NapRequest::Rock, NapRequest::Milk, NapRequest::MilkAgain, NapRequest::Diaper};
+constexpr int kSwingsToSleep = 6;
 
 struct Positions {
     int baby;
@@ -25,7 +28,9 @@ Positions pick() {
 
 } // namespace
 
-void startOver() {
+// The books
+
+void NapRequests::startOver() {
     CustomVar::ArrayCharaRandom.clear();
     for (CharaSlot slot = 0; slot < CustomVar::jumlahChara; ++slot)
         CustomVar::ArrayCharaRandom.push_back(slot);
@@ -36,10 +41,12 @@ void startOver() {
     CustomVar::habisdariPopok = false;
 }
 
-bool draw(const std::function<bool(CharaSlot)>& isSwinging) {
+bool NapRequests::draw(const std::function<bool(CharaSlot)>& isSwinging) {
     const Positions drawn = pick();
     CustomVar::lastRandomChara = drawn.baby;
     CustomVar::lastRandomReq = drawn.request;
+    // The nap has always traced its draw in the debug log with these lines and those of `wakeNext`, and is meant to:
+    // they stay, in these words and this order, although nothing in the game reads them.
     log::debug("{}", drawn.baby - 1);
     log::debug("{}", drawn.request - 1);
     log::debug("sini2");
@@ -51,7 +58,7 @@ bool draw(const std::function<bool(CharaSlot)>& isSwinging) {
     return true;
 }
 
-void meet() {
+void NapRequests::meet() {
     const CharaSlot slot = CustomVar::rChara;
     std::erase(CustomVar::ArrayReqRandom[slot], CustomVar::hasilRandom);
     if (++CustomVar::indexChara[slot] == std::ssize(kRequests)) {
@@ -60,8 +67,72 @@ void meet() {
     }
 }
 
-bool allMet() {
+bool NapRequests::allMet() {
     return CustomVar::indexCharaHilang == CustomVar::jumlahChara;
 }
 
-} // namespace game::NapRequests
+// A baby wakes
+
+void NapRequests::wakeNext() {
+    // Kept on purpose, as those of `draw`.
+    log::debug("sini 1");
+    const bool drawn = draw([this](CharaSlot slot) { return cradles_.isSwinging(slot); });
+    log::debug("sini3");
+    if (!drawn) {
+        state_ = State::Withdrawn;
+        return;
+    }
+    state_ = State::Waiting;
+    // The snoring stops.
+    KirwaAudio::stopAllEffects();
+    crying_.start(askingBaby());
+    log::debug("sini4");
+    askingCradle().ask(CustomVar::hasilRandom);
+}
+
+// It gets what it wants
+
+bool NapRequests::countSwing() {
+    if (allMet() || withdrawn() || CustomVar::hasilRandom != NapRequest::Rock)
+        return false;
+    return ++swings_ >= kSwingsToSleep && waiting();
+}
+
+bool NapRequests::giveBottle(MilkBottle& bottle, std::function<void()> onEmpty) {
+    Cradle& cradle = askingCradle();
+    if (!waiting() || !isMilk(CustomVar::hasilRandom) || !cradle.isReachedBy(bottle.box()))
+        return false;
+    stopCrying();
+    bottle.give();
+    cradle.drink(std::move(onEmpty));
+    return true;
+}
+
+bool NapRequests::asksForNappyAt(CharaSlot slot, Vec2 point) const {
+    return waiting() && slot == CustomVar::rChara && CustomVar::hasilRandom == NapRequest::Diaper &&
+           cradles_[slot].balloonAt(point);
+}
+
+void NapRequests::dozeAfterNappyChange() {
+    if (CustomVar::habisdariPopok)
+        askingCradle().doze();
+}
+
+// It sleeps on
+
+void NapRequests::sendToSleep() {
+    swings_ = 0;
+    stopCrying();
+    // After a nappy change the opening has seen to this.
+    if (!std::exchange(CustomVar::habisdariPopok, false))
+        askingCradle().fallAsleep();
+    askingCradle().hideRequest();
+    meet();
+}
+
+void NapRequests::stopCrying() {
+    state_ = State::Quiet;
+    crying_.stop();
+}
+
+} // namespace game

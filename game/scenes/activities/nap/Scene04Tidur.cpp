@@ -2,23 +2,15 @@
 
 #include "engine/base/Log.h"
 #include "game/scenes/activities/bath/Scene06Mandi.h"
-#include "game/scenes/activities/nap/NapRequests.h"
 #include "game/scenes/activities/nappy/Scene05GantiPopok.h"
 #include "game/scenes/common/Leaving.h"
 #include "game/scenes/common/Screen.h"
 #include "game/scenes/shell/menu/SceneMenu.h"
 
-#include <utility>
-
 namespace game {
 namespace {
 
-constexpr int kSwingsToSleep = 6;
 constexpr float kSecondsBetweenRequests = 2.5F;
-
-CharaIndex askingBaby() {
-    return CustomVar::randomChara[CustomVar::rChara];
-}
 
 } // namespace
 
@@ -48,8 +40,8 @@ void Scene04Tidur::playOpening() {
     if (CustomVar::openScene) {
         topBar.popIn(0.5F);
         GenerateRandomChara();
-    } else if (CustomVar::habisdariPopok) {
-        cradles.asking().doze();
+    } else {
+        requests.dozeAfterNappyChange();
     }
     afterOpening();
 }
@@ -70,25 +62,13 @@ void Scene04Tidur::GenerateRandomChara() {
 
 void Scene04Tidur::GenerateRandomRequest() {
     frozen = false;
-    log::debug("sini 1");
-    requestActive = NapRequests::draw([this](CharaSlot slot) { return cradles.isSwinging(slot); });
-    log::debug("sini3");
-    if (!requestActive)
-        return;
-    requestShowing = true;
-    // The snoring stops.
-    KirwaAudio::stopAllEffects();
-    crying.start(askingBaby());
-    log::debug("sini4");
-    cradles.asking().ask(CustomVar::hasilRandom);
+    requests.wakeNext();
 }
 
 // It gets what it wants
 
 void Scene04Tidur::countSwing() {
-    if (napFinished || !requestActive || CustomVar::hasilRandom != NapRequest::Rock)
-        return;
-    if (++swingCount >= kSwingsToSleep && requestShowing)
+    if (requests.countSwing())
         animateTidur();
 }
 
@@ -96,19 +76,14 @@ void Scene04Tidur::stop() {
     cradles.settle();
     frozen = true;
     after(*this, 0.3F, [this] {
-        if (requestShowing)
+        if (requests.waiting())
             animateTidur();
     });
 }
 
 void Scene04Tidur::dropBottle() {
-    Cradle& cradle = cradles.asking();
-    if (requestShowing && NapRequests::isMilk(CustomVar::hasilRandom) && bottle.reaches(cradle)) {
-        stopCrying();
-        bottle.give();
-        cradle.drink([this] { animateTidur(); });
+    if (requests.giveBottle(bottle, [this] { animateTidur(); }))
         return;
-    }
     frozen = true;
     bottle.flyBack(call([this] { unfreeze(); }));
 }
@@ -116,30 +91,18 @@ void Scene04Tidur::dropBottle() {
 // It sleeps on
 
 void Scene04Tidur::animateTidur() {
-    swingCount = 0;
     frozen = true;
-    stopCrying();
+    requests.sendToSleep();
     Cradles::snore();
-    // After a nappy change the opening has seen to this.
-    if (!std::exchange(CustomVar::habisdariPopok, false))
-        cradles.asking().fallAsleep();
-    cradles.asking().hideRequest();
-    NapRequests::meet();
     if (NapRequests::allMet())
         Selesai();
     else
         after(*this, kSecondsBetweenRequests, [this] { GenerateRandomRequest(); });
 }
 
-void Scene04Tidur::stopCrying() {
-    requestShowing = false;
-    crying.stop();
-}
-
 // Everybody is done
 
 void Scene04Tidur::Selesai() {
-    napFinished = true;
     frozen = false;
     pay.Selesai();
 }
@@ -147,6 +110,8 @@ void Scene04Tidur::Selesai() {
 void Scene04Tidur::onCoinArrived(bool last) {
     if (!last)
         return;
+    // The nap has always traced its ending in the debug log with these two lines, and is meant to: they stay, although
+    // nothing in the game reads them.
     log::debug("masuk sini");
     frozen = true;
     result.openAfter(1, [] { log::debug("masuk func result"); });
@@ -173,11 +138,11 @@ bool Scene04Tidur::onTouchBegan(Vec2 point) {
 }
 
 bool Scene04Tidur::touchSlot(CharaSlot slot, Vec2 point) {
-    if (cradles[slot].asksForNappyAt(point) && !toys.toyDragging()) {
+    if (requests.asksForNappyAt(slot, point) && !toys.toyDragging()) {
         exits.leave(Exit::NappyChange);
         return true;
     }
-    if (!bottle.held() && !napFinished && cradles.armAt(slot, point))
+    if (!bottle.held() && !NapRequests::allMet() && cradles.armAt(slot, point))
         return true;
     return pay.collect(slot, point);
 }
@@ -197,7 +162,7 @@ void Scene04Tidur::onTouchEnded(Vec2 point) {
     else if (bottle.held())
         dropBottle();
     cradles.letGo();
-    if (!requestActive)
+    if (requests.withdrawn())
         GenerateRandomRequest();
 }
 

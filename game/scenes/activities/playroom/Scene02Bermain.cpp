@@ -5,8 +5,6 @@
 #include "game/scenes/common/Screen.h"
 #include "game/scenes/shell/menu/SceneMenu.h"
 
-#include <utility>
-
 namespace game {
 
 Scene02Bermain::Scene02Bermain()
@@ -18,7 +16,7 @@ Scene02Bermain::Scene02Bermain()
              .closing = closeActivity}),
       background(addPicture(*this, "Scene02Bermain/BGMain.png", centred(kMiddle))),
       shelf(addPicture(*this, "Scene02Bermain/Rak.png", centred({512, 475}))) {
-    topBar.applyBannerRule({clock.wallClock}, {bottle.bottlePanel, bottle.bottleButton});
+    topBar.applyBannerRule({clock.wallClock}, {bottle.panel(), bottle.button()});
     listenToInput(*this);
     playOpening();
     toys.addNewSpriteAtPosition();
@@ -71,10 +69,9 @@ void Scene02Bermain::Selesai() {
     // This stops the world as well as the sulking.
     stopAllTimers();
     toys.tidyUp();
-    for (CharaSlot slot = 0; slot < babies.count(); ++slot) {
+    for (CharaSlot slot = 0; slot < babies.count(); ++slot)
         babies.laugh(slot);
-        pay.coins[slot]->setZOrder(10);
-    }
+    pay.setZOrder(10);
     pay.Selesai();
 }
 
@@ -91,21 +88,21 @@ bool Scene02Bermain::onTouchBegan(Vec2 point) {
     if (const auto toy = toys.pickUpAt(point))
         babies.takeToyAway(*toy);
     else // One finger carries one thing, also where a toy lies over the button.
-        draggingBottle = bottle.grabAt(point);
+        bottle.grabAt(point);
     return true;
 }
 
 void Scene02Bermain::onTouchMoved(Vec2 point) {
     if (toys.draggingToy())
         toys.dragTo(point);
-    else if (draggingBottle)
-        bottle.draggedBottle->setPosition(point);
+    else if (bottle.held())
+        bottle.carry(point);
 }
 
 void Scene02Bermain::onTouchEnded(Vec2 point) {
     if (toys.draggingToy())
         dropToy(point);
-    else if (std::exchange(draggingBottle, false))
+    else if (bottle.held())
         dropBottle(point);
 }
 
@@ -119,7 +116,7 @@ void Scene02Bermain::dropToy(Vec2 point) {
 
 void Scene02Bermain::dropBottle(Vec2 point) {
     if (const CharaSlot slot = milk.asking(); babies.takesBottle(slot, point)) {
-        bottle.draggedBottle->setVisible(false);
+        bottle.give();
         milk.startDrinking();
         return babies.drink(slot, call([this, slot] { animBalikIdle(slot); }));
     }

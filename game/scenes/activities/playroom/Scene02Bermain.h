@@ -55,8 +55,6 @@ private:
     void ButtonPlayCallback() { exits.leave(Exit::Lunch); }
 
     bool frozen = false;
-    /// The finger holds the bottle.
-    bool draggingBottle = false;
     Exits<Exit> exits;
 
     // In the order in which they add their pictures, which among pictures of one z-order is the drawing order.
