@@ -8,7 +8,20 @@ start_log() {
     log=$PWD/build/$1.log
     : >"$log"
     scratch=$(mktemp -d)
+    watcher=
     trap 'rm -rf "$scratch"' EXIT
+    trap 'interrupted INT' INT
+    trap 'interrupted TERM' TERM
+}
+
+# A Ctrl-C stops the watcher of the step before it draws again, and ends the line it left, so that the prompt starts on
+# a line of its own. The shell then ends by the signal itself, which tells whoever started it that it was stopped.
+interrupted() {
+    trap - "$1"
+    stop_watcher
+    [[ ! -e $scratch/drawn ]] || echo >&2
+    rm -rf "$scratch"
+    kill -s "$1" "$BASHPID"
 }
 
 # The packages of packages.txt in the given groups, one a line.
@@ -44,13 +57,12 @@ install_packages() {
 
     progress_line "Packages: looking them up"
     logged "${sudo[@]}" "${apt[@]}" update || failed "Looking up the packages"
+    ! half_done || finish_half_done
+    local from count download disk
+    from=$(log_size)
     logged "${sudo[@]}" "${apt[@]}" install --print-uris --no-install-recommends "${missing[@]}" ||
         failed "Looking up the packages"
-    local count download disk
-    count=$(sed -n 's/^\([0-9]*\) upgraded, \([0-9]*\) newly installed.*/\1 \2/p' "$log" |
-        awk '{n = $1 + $2} END {print n}')
-    download=$(sed -n 's/^Need to get \([0-9.,]* [kMG]\?B\).*/\1/p' "$log" | tail -n1)
-    disk=$(sed -n 's/^After this operation, \([0-9.,]* [kMG]\?B\) of additional.*/\1/p' "$log" | tail -n1)
+    read_plan "$from"
     final_line "Installing $count Debian packages: about ${download:-0 B} to download, ${disk:-little} on disk."
 
     # apt tells its progress on the status file, which the shell below opens as root when sudo runs it.
@@ -58,6 +70,33 @@ install_packages() {
     # shellcheck disable=SC2016
     watched_step Packages apt_progress "${sudo[@]}" sh -c 'exec "$@" 3>>"$0"' "$scratch/apt" \
         "${apt[@]}" install -y --no-install-recommends -o APT::Status-Fd=3 -o Dpkg::Use-Pty=0 "${missing[@]}"
+}
+
+# A run that was stopped while dpkg set packages up leaves them half done, and apt installs nothing more until they are
+# finished: dpkg has left notes of what it was doing, or its audit names packages.
+half_done() {
+    [[ -n $(ls -A /var/lib/dpkg/updates 2>/dev/null) || -n $(dpkg --audit 2>/dev/null) ]]
+}
+
+# Finishes what dpkg can on its own, then lets apt fetch what those packages still lack. apt may not remove anything
+# to do it: on a desktop that would be worse than stopping.
+finish_half_done() {
+    local begun=$SECONDS
+    progress_line "Packages: finishing what an earlier run left half set up"
+    logged "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive LC_ALL=C dpkg --configure -a || true
+    logged "${sudo[@]}" "${apt[@]}" install -f -y --no-remove --no-install-recommends -o Dpkg::Use-Pty=0 ||
+        failed "Finishing what an earlier run left half set up"
+    final_line "Packages: finished what an earlier run left half set up, in $(duration $((SECONDS - begun)))."
+}
+
+# read_plan FROM: what apt said it would do, in the log from byte FROM on: sets count, download and disk.
+read_plan() {
+    local said
+    said=$(tail -c "+$1" "$log")
+    count=$(sed -n 's/^\([0-9]*\) upgraded, \([0-9]*\) newly installed.*/\1 \2/p' <<<"$said" |
+        awk '{n = $1 + $2} END {print n}')
+    download=$(sed -n 's/^Need to get \([0-9.,]* [kMG]\?B\).*/\1/p' <<<"$said" | tail -n1)
+    disk=$(sed -n 's/^After this operation, \([0-9.,]* [kMG]\?B\) of additional.*/\1/p' <<<"$said" | tail -n1)
 }
 
 needs_root() {
@@ -95,18 +134,31 @@ apt_progress() {
 # Ninja writes a step's line when the step ends.
 build_progress() {
     local counts
-    counts=$(tail -c "+$from" "$log" | tail -c 4096 | grep -a '^\[[0-9]*/[0-9]*\] ' | tail -n1 |
-        sed 's|^\[\([0-9]*\)/\([0-9]*\)\].*|\1 \2|')
+    counts=$(recent_lines | grep -a '^\[[0-9]*/[0-9]*\] ' | tail -n1 | sed 's|^\[\([0-9]*\)/\([0-9]*\)\].*|\1 \2|')
     local finished=${counts% *} all=${counts#* }
     if ((${all:-0} > 2)); then echo "$((finished * 100 / all)) $finished of $all steps"; else no_progress; fi
 }
 
-# watched_step LABEL PROGRESS COMMAND...: runs the command into the log. One that takes more than two seconds gets a
-# line that shows its progress: on a terminal it updates in place, and elsewhere a plain line stands for each quarter.
+# The end of what the command that runs now has written to the log.
+recent_lines() {
+    tail -c "+$from" "$log" | tail -c 65536
+}
+
+# watched_step LABEL PROGRESS COMMAND...: runs the command into the log, with a line that shows its progress, and stops
+# everything when it fails.
 watched_step() {
-    local label=$1 progress=$2 begun=$SECONDS from
+    local begun=$SECONDS
+    watched "$@" || failed "$1"
+    [[ ! -e $scratch/shown ]] || final_line "$1: done in $(duration $((SECONDS - begun)))."
+}
+
+# watched LABEL PROGRESS COMMAND...: runs the command into the log, and returns its status. One that takes more than
+# two seconds gets a line that shows its progress: on a terminal it updates in place, and elsewhere a plain line stands
+# for each quarter. The caller ends that line.
+watched() {
+    local label=$1 progress=$2 begun=$SECONDS from status=0
     shift 2
-    from=$(($(stat -c %s "$log") + 1))
+    from=$(log_size)
     rm -f "$scratch/shown"
     (
         local polls=0 quarter=-1 percent words
@@ -118,18 +170,29 @@ watched_step() {
                     quarter=$((percent / 25))
                     echo "$label: $words" >&2
                 fi
-                touch "$scratch/shown"
+                : >"$scratch/shown"
             fi
             sleep 0.5
         done
     ) &
-    local watcher=$! status=0
+    watcher=$!
     logged "$@" || status=$?
-    touch "$scratch/done"
+    stop_watcher
+    return "$status"
+}
+
+# Waits for the watcher to see that its command has ended, so that it draws nothing after the step's own last line.
+stop_watcher() {
+    [[ -n $watcher ]] || return 0
+    : >"$scratch/done"
     wait "$watcher" || true
     rm -f "$scratch/done"
-    ((status == 0)) || failed "$label"
-    [[ ! -e $scratch/shown ]] || final_line "$label: done in $(duration $((SECONDS - begun)))."
+    watcher=
+}
+
+# The byte of the log at which what is written next begins.
+log_size() {
+    echo $(($(stat -c %s "$log") + 1))
 }
 
 # Runs the command into the log, and returns its status.
@@ -145,13 +208,20 @@ failed() {
     exit 1
 }
 
-# A line that the next one replaces, on a terminal.
+# A line that the next one replaces, on a terminal. The watcher ignores a Ctrl-C, but the programs it starts do not,
+# so the note that a line is drawn is written by the shell itself.
 progress_line() {
-    [[ ! -t 2 ]] || printf '\r\033[K%s' "$1" >&2
+    [[ ! -t 2 ]] || {
+        : >"$scratch/drawn"
+        printf '\r\033[K%s' "$1" >&2
+    }
 }
 
 final_line() {
-    [[ ! -t 2 ]] || printf '\r\033[K' >&2
+    [[ ! -t 2 ]] || {
+        printf '\r\033[K' >&2
+        rm -f "$scratch/drawn"
+    }
     echo "$1" >&2
 }
 
