@@ -44,12 +44,14 @@ install_packages() {
         # A sudo that asks for a password needs the terminal to ask in.
         if sudo -n true 2>/dev/null; then
             sudo=(sudo -n)
-        elif command -v sudo >/dev/null && { : </dev/tty; } 2>/dev/null; then
-            echo "Installing ${#missing[@]} Debian packages needs root: sudo asks for your password." >&2
-            sudo -v || needs_root "${missing[@]}"
+        elif ! command -v sudo >/dev/null; then
+            needs_root "As root, run:" "${missing[@]}"
+        elif { : </dev/tty; } 2>/dev/null; then
+            echo "Installing the missing Debian packages needs root: sudo asks for your password." >&2
+            sudo -v || needs_root "sudo refused. As root, run:" "${missing[@]}"
             sudo=(sudo -n)
         else
-            needs_root "${missing[@]}"
+            needs_root "Run $0 in a terminal, where sudo can ask for your password. Or as root, run:" "${missing[@]}"
         fi
     fi
     # The desktop's own updates may hold apt's lock for a while.
@@ -99,11 +101,25 @@ read_plan() {
     disk=$(sed -n 's/^After this operation, \([0-9.,]* [kMG]\?B\) of additional.*/\1/p' <<<"$said" | tail -n1)
 }
 
+# needs_root HOW PACKAGE...: says what is missing and how root installs it, and stops. apt tells anyone what it would
+# install with the packages; its lists may be older than root's next update, so the figures are only about right. What
+# an earlier run left half set up is finished first, as a run by root would.
 needs_root() {
-    local where="As root, run"
-    command -v sudo >/dev/null && where="Run $0 in a terminal, where sudo can ask for your password, or as root run"
-    echo "Zelvorin needs $# more Debian packages, which only root can install. $where:" \
-        "apt-get install --no-install-recommends $*" >&2
+    local how=$1 from count download disk finish=''
+    shift
+    ! half_done || finish='dpkg --configure -a; '
+    from=$(log_size)
+    if logged env LC_ALL=C apt-get --print-uris install --no-install-recommends "$@"; then
+        read_plan "$from"
+    fi
+    {
+        echo "Zelvorin needs $# more Debian packages, which only root can install."
+        ((${count:-0} == 0)) ||
+            echo "With what they bring, about $count packages: ${download:-0 B} to download, ${disk:-little} on disk."
+        echo "$how"
+        echo "    su -c '${finish}apt-get update && apt-get install ${finish:+-f }--no-install-recommends $*'"
+        echo "Then run $0 again."
+    } >&2
     exit 1
 }
 
