@@ -132,6 +132,32 @@ build() {
     watched_step "$3" build_progress cmake --build --preset "$1"
 }
 
+# run_tests PRESET LABEL: runs the tests of the preset, with a line that counts them. What each failing test wrote is
+# shown whole. The last line says how many passed and how many failed, which is what the CI reads.
+run_tests() {
+    local label=$2 from status=0 failing='' all=''
+    from=$(log_size)
+    watched "$label" test_progress ctest --preset "$1" --parallel "$(nproc)" || status=$?
+    read -r failing all < <(tail -c "+$from" "$log" |
+        sed -n 's/^[0-9]*% tests passed, \([0-9]*\) tests\? failed out of \([0-9]*\)$/\1 \2/p' | tail -n1) || true
+    if ((status == 0 && ${all:-0} > 0)); then
+        final_line "$label: $all passed, 0 failed"
+        return
+    fi
+    ((${failing:-0} > 0)) || failed "$label"
+    final_line "$label: $failing of $all tests failed. What they wrote:"
+    tail -c "+$from" "$log" | awk '
+        /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / { showing = $0 !~ /(Passed|Skipped) +[0-9.]+ sec$/ }
+        /^ *Start +[0-9]+: / || /^[0-9]+% tests passed, / { showing = 0 }
+        showing { print }
+    ' >&2
+    tail -c "+$from" "$log" | sed -n '/^The following tests FAILED:$/,/^Errors while running CTest/p' |
+        grep -v '^Errors while running CTest' >&2 || true
+    echo "The whole log is $log." >&2
+    echo "$label: $((all - failing)) passed, $failing failed" >&2
+    exit 1
+}
+
 # The progress of the command that runs now, as the percentage done and the words to show.
 no_progress() { echo 0 under way; }
 
@@ -153,6 +179,14 @@ build_progress() {
     counts=$(recent_lines | grep -a '^\[[0-9]*/[0-9]*\] ' | tail -n1 | sed 's|^\[\([0-9]*\)/\([0-9]*\)\].*|\1 \2|')
     local finished=${counts% *} all=${counts#* }
     if ((${all:-0} > 2)); then echo "$((finished * 100 / all)) $finished of $all steps"; else no_progress; fi
+}
+
+# CTest's count of the tests that have ended, from its last line of a result.
+test_progress() {
+    local counts
+    counts=$(recent_lines | grep -a '^ *[0-9]*/[0-9]* Test  *#' | tail -n1 | sed 's|^ *\([0-9]*\)/\([0-9]*\) .*|\1 \2|')
+    local finished=${counts% *} all=${counts#* }
+    if ((${all:-0} > 0)); then echo "$((finished * 100 / all)) $finished of $all tests"; else no_progress; fi
 }
 
 # The end of what the command that runs now has written to the log.
