@@ -33,11 +33,16 @@ packages_in() {
     ' packages.txt
 }
 
+# The packages of those groups that dpkg has not installed, or not wholly.
+missing_in() {
+    comm -23 <(packages_in "$@" | sort -u) \
+        <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort)
+}
+
 # install_packages GROUP...: installs the packages of those groups that are missing.
 install_packages() {
     local missing sudo=()
-    mapfile -t missing < <(comm -23 <(packages_in "$@" | sort -u) \
-        <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort))
+    mapfile -t missing < <(missing_in "$@")
     ((${#missing[@]})) || return 0
 
     if ((EUID != 0)); then
@@ -59,7 +64,11 @@ install_packages() {
 
     progress_line "Packages: looking them up"
     logged "${sudo[@]}" "${apt[@]}" update || failed "Looking up the packages"
-    ! half_done || finish_half_done
+    if half_done; then
+        finish_half_done
+        mapfile -t missing < <(missing_in "$@")
+        ((${#missing[@]})) || return 0
+    fi
     local from count download disk
     from=$(log_size)
     logged "${sudo[@]}" "${apt[@]}" install --print-uris --no-install-recommends "${missing[@]}" ||

@@ -15,7 +15,11 @@ SETUP = Path(__file__).resolve().parents[2] / "tools" / "setup.sh"
 
 # Each stand-in notes its arguments in calls.txt, a line a call.
 STAND_INS = {
-    "dpkg-query": "",
+    # With HALF_DONE=all, what dpkg finishes is all that was missing.
+    "dpkg-query": textwrap.dedent("""\
+        if [[ ${HALF_DONE:-} == all ]] && grep -q "^dpkg --configure -a" "$CALLS"; then
+            printf "installed %s\\n" soap towel
+        fi"""),
     "dpkg": '[[ $1 != --audit || -z ${HALF_DONE:-} ]] || echo "The following packages are only half configured"',
     "sudo": '[[ $1 == -n ]] && shift; exec "$@"',
     "apt-get": textwrap.dedent("""\
@@ -76,24 +80,22 @@ class Setup(unittest.TestCase):
         return [call.split(" ", 1)[1] for call in calls if call.split(" ", 1)[0] == command]
 
     def test_what_an_earlier_run_left_half_set_up_is_finished_before_anything_is_installed(self):
-        for half_done in ["", "yes"]:
+        finish = "install -f -y --no-remove --no-install-recommends -o Dpkg::Use-Pty=0"
+        look_up = "install --print-uris --no-install-recommends soap towel"
+        install = "install -y --no-install-recommends -o APT::Status-Fd=3 -o Dpkg::Use-Pty=0 soap towel"
+        installing = "Installing 5 Debian packages: about 5,120 kB to download, 9 MB on disk."
+        finished = "Packages: finished what an earlier run left half set up, in N s."
+        for half_done, installs, lines in [("", [look_up, install], [installing]),
+                                           ("some", [finish, look_up, install], [finished, installing]),
+                                           ("all", [finish], [finished])]:
             with self.subTest(half_done=half_done):
                 (self.folder / "calls.txt").unlink(missing_ok=True)
                 status, said = self.run_setup("install_packages play", HALF_DONE=half_done)
                 self.assertEqual(status, 0, said)
-                installs = [call for call in self.calls("apt-get") if "update" not in call]
-                self.assertIn("install --print-uris --no-install-recommends soap towel", installs[-2])
-                self.assertIn("install -y --no-install-recommends", installs[-1])
-                self.assertIn("Installing 5 Debian packages: about 5,120 kB to download, 9 MB on disk.", said)
-                if half_done:
-                    self.assertEqual(self.calls("dpkg")[-1], "--configure -a")
-                    self.assertEqual(installs[:-2], ["-o DPkg::Lock::Timeout=300 install -f -y --no-remove "
-                                                     "--no-install-recommends -o Dpkg::Use-Pty=0"])
-                    self.assertIn("Packages: finished what an earlier run left half set up, in ", said)
-                else:
-                    self.assertNotIn("--configure -a", self.calls("dpkg"))
-                    self.assertEqual(len(installs), 2)
-                    self.assertNotIn("half", said)
+                self.assertEqual([call.removeprefix("-o DPkg::Lock::Timeout=300 ") for call in self.calls("apt-get")],
+                                 ["update", *installs])
+                self.assertEqual(re.sub(r"\d+ s\.", "N s.", said).splitlines(), lines)
+                self.assertEqual("--configure -a" in self.calls("dpkg"), bool(half_done))
 
     def test_without_root_it_says_in_short_lines_what_is_missing_and_what_root_runs(self):
         status, said = self.run_setup('needs_root "As root, run:" soap towel')
