@@ -8,7 +8,20 @@ start_log() {
     log=$PWD/build/$1.log
     : >"$log"
     scratch=$(mktemp -d)
+    watcher=
     trap 'rm -rf "$scratch"' EXIT
+    trap 'interrupted INT' INT
+    trap 'interrupted TERM' TERM
+}
+
+# A Ctrl-C stops the watcher of the step before it draws again, and ends the line it left, so that the prompt starts on
+# a line of its own. The shell then ends by the signal itself, which tells whoever started it that it was stopped.
+interrupted() {
+    trap - "$1"
+    stop_watcher
+    [[ ! -e $scratch/drawn ]] || echo >&2
+    rm -rf "$scratch"
+    kill -s "$1" "$BASHPID"
 }
 
 # The packages of packages.txt in the given groups, one a line.
@@ -20,23 +33,30 @@ packages_in() {
     ' packages.txt
 }
 
+# The packages of those groups that dpkg has not installed, or not wholly.
+missing_in() {
+    comm -23 <(packages_in "$@" | sort -u) \
+        <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort)
+}
+
 # install_packages GROUP...: installs the packages of those groups that are missing.
 install_packages() {
     local missing sudo=()
-    mapfile -t missing < <(comm -23 <(packages_in "$@" | sort -u) \
-        <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort))
+    mapfile -t missing < <(missing_in "$@")
     ((${#missing[@]})) || return 0
 
     if ((EUID != 0)); then
         # A sudo that asks for a password needs the terminal to ask in.
         if sudo -n true 2>/dev/null; then
             sudo=(sudo -n)
-        elif command -v sudo >/dev/null && { : </dev/tty; } 2>/dev/null; then
-            echo "Installing ${#missing[@]} Debian packages needs root: sudo asks for your password." >&2
-            sudo -v || needs_root "${missing[@]}"
+        elif ! command -v sudo >/dev/null; then
+            needs_root "As root, run:" "${missing[@]}"
+        elif { : </dev/tty; } 2>/dev/null; then
+            echo "Installing the missing Debian packages needs root: sudo asks for your password." >&2
+            sudo -v || needs_root "sudo refused. As root, run:" "${missing[@]}"
             sudo=(sudo -n)
         else
-            needs_root "${missing[@]}"
+            needs_root "Run $0 in a terminal, where sudo can ask for your password. Or as root, run:" "${missing[@]}"
         fi
     fi
     # The desktop's own updates may hold apt's lock for a while.
@@ -44,13 +64,16 @@ install_packages() {
 
     progress_line "Packages: looking them up"
     logged "${sudo[@]}" "${apt[@]}" update || failed "Looking up the packages"
+    if half_done; then
+        finish_half_done
+        mapfile -t missing < <(missing_in "$@")
+        ((${#missing[@]})) || return 0
+    fi
+    local from count download disk
+    from=$(log_size)
     logged "${sudo[@]}" "${apt[@]}" install --print-uris --no-install-recommends "${missing[@]}" ||
         failed "Looking up the packages"
-    local count download disk
-    count=$(sed -n 's/^\([0-9]*\) upgraded, \([0-9]*\) newly installed.*/\1 \2/p' "$log" |
-        awk '{n = $1 + $2} END {print n}')
-    download=$(sed -n 's/^Need to get \([0-9.,]* [kMG]\?B\).*/\1/p' "$log" | tail -n1)
-    disk=$(sed -n 's/^After this operation, \([0-9.,]* [kMG]\?B\) of additional.*/\1/p' "$log" | tail -n1)
+    read_plan "$from"
     final_line "Installing $count Debian packages: about ${download:-0 B} to download, ${disk:-little} on disk."
 
     # apt tells its progress on the status file, which the shell below opens as root when sudo runs it.
@@ -60,11 +83,52 @@ install_packages() {
         "${apt[@]}" install -y --no-install-recommends -o APT::Status-Fd=3 -o Dpkg::Use-Pty=0 "${missing[@]}"
 }
 
+# A run that was stopped while dpkg set packages up leaves them half done, and apt installs nothing more until they are
+# finished: dpkg has left notes of what it was doing, or its audit names packages.
+half_done() {
+    [[ -n $(ls -A /var/lib/dpkg/updates 2>/dev/null) || -n $(dpkg --audit 2>/dev/null) ]]
+}
+
+# Finishes what dpkg can on its own, then lets apt fetch what those packages still lack. apt may not remove anything
+# to do it: on a desktop that would be worse than stopping.
+finish_half_done() {
+    local begun=$SECONDS
+    progress_line "Packages: finishing what an earlier run left half set up"
+    logged "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive LC_ALL=C dpkg --configure -a || true
+    logged "${sudo[@]}" "${apt[@]}" install -f -y --no-remove --no-install-recommends -o Dpkg::Use-Pty=0 ||
+        failed "Finishing what an earlier run left half set up"
+    final_line "Packages: finished what an earlier run left half set up, in $(duration $((SECONDS - begun)))."
+}
+
+# read_plan FROM: what apt said it would do, in the log from byte FROM on: sets count, download and disk.
+read_plan() {
+    local said
+    said=$(tail -c "+$1" "$log")
+    count=$(sed -n 's/^\([0-9]*\) upgraded, \([0-9]*\) newly installed.*/\1 \2/p' <<<"$said" |
+        awk '{n = $1 + $2} END {print n}')
+    download=$(sed -n 's/^Need to get \([0-9.,]* [kMG]\?B\).*/\1/p' <<<"$said" | tail -n1)
+    disk=$(sed -n 's/^After this operation, \([0-9.,]* [kMG]\?B\) of additional.*/\1/p' <<<"$said" | tail -n1)
+}
+
+# needs_root HOW PACKAGE...: says what is missing and how root installs it, and stops. apt tells anyone what it would
+# install with the packages; its lists may be older than root's next update, so the figures are only about right. What
+# an earlier run left half set up is finished first, as a run by root would.
 needs_root() {
-    local where="As root, run"
-    command -v sudo >/dev/null && where="Run $0 in a terminal, where sudo can ask for your password, or as root run"
-    echo "Zelvorin needs $# more Debian packages, which only root can install. $where:" \
-        "apt-get install --no-install-recommends $*" >&2
+    local how=$1 from count download disk finish=''
+    shift
+    ! half_done || finish='dpkg --configure -a; '
+    from=$(log_size)
+    if logged env LC_ALL=C apt-get --print-uris install --no-install-recommends "$@"; then
+        read_plan "$from"
+    fi
+    {
+        echo "Zelvorin needs $# more Debian packages, which only root can install."
+        ((${count:-0} == 0)) ||
+            echo "With what they bring, about $count packages: ${download:-0 B} to download, ${disk:-little} on disk."
+        echo "$how"
+        echo "    su -c '${finish}apt-get update && apt-get install ${finish:+-f }--no-install-recommends $*'"
+        echo "Then run $0 again."
+    } >&2
     exit 1
 }
 
@@ -75,6 +139,32 @@ build() {
     watched_step Pictures build_progress cmake --build --preset "$1" --target asset-build/pictures.stamp
     watched_step Sounds build_progress cmake --build --preset "$1" --target asset-build/sounds.stamp
     watched_step "$3" build_progress cmake --build --preset "$1"
+}
+
+# run_tests PRESET LABEL: runs the tests of the preset, with a line that counts them. What each failing test wrote is
+# shown whole. The last line says how many passed and how many failed, which is what the CI reads.
+run_tests() {
+    local label=$2 from status=0 failing='' all=''
+    from=$(log_size)
+    watched "$label" test_progress ctest --preset "$1" --parallel "$(nproc)" || status=$?
+    read -r failing all < <(tail -c "+$from" "$log" |
+        sed -n 's/^[0-9]*% tests passed, \([0-9]*\) tests\? failed out of \([0-9]*\)$/\1 \2/p' | tail -n1) || true
+    if ((status == 0 && ${all:-0} > 0)); then
+        final_line "$label: $all passed, 0 failed"
+        return
+    fi
+    ((${failing:-0} > 0)) || failed "$label"
+    final_line "$label: $failing of $all tests failed. What they wrote:"
+    tail -c "+$from" "$log" | awk '
+        /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / { showing = $0 !~ /(Passed|Skipped) +[0-9.]+ sec$/ }
+        /^ *Start +[0-9]+: / || /^[0-9]+% tests passed, / { showing = 0 }
+        showing { print }
+    ' >&2
+    tail -c "+$from" "$log" | sed -n '/^The following tests FAILED:$/,/^Errors while running CTest/p' |
+        grep -v '^Errors while running CTest' >&2 || true
+    echo "The whole log is $log." >&2
+    echo "$label: $((all - failing)) passed, $failing failed" >&2
+    exit 1
 }
 
 # The progress of the command that runs now, as the percentage done and the words to show.
@@ -95,18 +185,39 @@ apt_progress() {
 # Ninja writes a step's line when the step ends.
 build_progress() {
     local counts
-    counts=$(tail -c "+$from" "$log" | tail -c 4096 | grep -a '^\[[0-9]*/[0-9]*\] ' | tail -n1 |
-        sed 's|^\[\([0-9]*\)/\([0-9]*\)\].*|\1 \2|')
+    counts=$(recent_lines | grep -a '^\[[0-9]*/[0-9]*\] ' | tail -n1 | sed 's|^\[\([0-9]*\)/\([0-9]*\)\].*|\1 \2|')
     local finished=${counts% *} all=${counts#* }
     if ((${all:-0} > 2)); then echo "$((finished * 100 / all)) $finished of $all steps"; else no_progress; fi
 }
 
-# watched_step LABEL PROGRESS COMMAND...: runs the command into the log. One that takes more than two seconds gets a
-# line that shows its progress: on a terminal it updates in place, and elsewhere a plain line stands for each quarter.
+# CTest's count of the tests that have ended, from its last line of a result.
+test_progress() {
+    local counts
+    counts=$(recent_lines | grep -a '^ *[0-9]*/[0-9]* Test  *#' | tail -n1 | sed 's|^ *\([0-9]*\)/\([0-9]*\) .*|\1 \2|')
+    local finished=${counts% *} all=${counts#* }
+    if ((${all:-0} > 0)); then echo "$((finished * 100 / all)) $finished of $all tests"; else no_progress; fi
+}
+
+# The end of what the command that runs now has written to the log.
+recent_lines() {
+    tail -c "+$from" "$log" | tail -c 65536
+}
+
+# watched_step LABEL PROGRESS COMMAND...: runs the command into the log, with a line that shows its progress, and stops
+# everything when it fails.
 watched_step() {
-    local label=$1 progress=$2 begun=$SECONDS from
+    local begun=$SECONDS
+    watched "$@" || failed "$1"
+    [[ ! -e $scratch/shown ]] || final_line "$1: done in $(duration $((SECONDS - begun)))."
+}
+
+# watched LABEL PROGRESS COMMAND...: runs the command into the log, and returns its status. One that takes more than
+# two seconds gets a line that shows its progress: on a terminal it updates in place, and elsewhere a plain line stands
+# for each quarter. The caller ends that line.
+watched() {
+    local label=$1 progress=$2 begun=$SECONDS from status=0
     shift 2
-    from=$(($(stat -c %s "$log") + 1))
+    from=$(log_size)
     rm -f "$scratch/shown"
     (
         local polls=0 quarter=-1 percent words
@@ -118,18 +229,29 @@ watched_step() {
                     quarter=$((percent / 25))
                     echo "$label: $words" >&2
                 fi
-                touch "$scratch/shown"
+                : >"$scratch/shown"
             fi
             sleep 0.5
         done
     ) &
-    local watcher=$! status=0
+    watcher=$!
     logged "$@" || status=$?
-    touch "$scratch/done"
+    stop_watcher
+    return "$status"
+}
+
+# Waits for the watcher to see that its command has ended, so that it draws nothing after the step's own last line.
+stop_watcher() {
+    [[ -n $watcher ]] || return 0
+    : >"$scratch/done"
     wait "$watcher" || true
     rm -f "$scratch/done"
-    ((status == 0)) || failed "$label"
-    [[ ! -e $scratch/shown ]] || final_line "$label: done in $(duration $((SECONDS - begun)))."
+    watcher=
+}
+
+# The byte of the log at which what is written next begins.
+log_size() {
+    echo $(($(stat -c %s "$log") + 1))
 }
 
 # Runs the command into the log, and returns its status.
@@ -145,13 +267,20 @@ failed() {
     exit 1
 }
 
-# A line that the next one replaces, on a terminal.
+# A line that the next one replaces, on a terminal. The watcher ignores a Ctrl-C, but the programs it starts do not,
+# so the note that a line is drawn is written by the shell itself.
 progress_line() {
-    [[ ! -t 2 ]] || printf '\r\033[K%s' "$1" >&2
+    [[ ! -t 2 ]] || {
+        : >"$scratch/drawn"
+        printf '\r\033[K%s' "$1" >&2
+    }
 }
 
 final_line() {
-    [[ ! -t 2 ]] || printf '\r\033[K' >&2
+    [[ ! -t 2 ]] || {
+        printf '\r\033[K' >&2
+        rm -f "$scratch/drawn"
+    }
     echo "$1" >&2
 }
 

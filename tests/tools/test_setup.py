@@ -1,0 +1,162 @@
+"""Runs the steps that ./play and ./check share, with stand-ins for apt, dpkg, sudo and CTest that say what they did."""
+
+import os
+import pty
+import re
+import select
+import subprocess
+import tempfile
+import textwrap
+import time
+import unittest
+from pathlib import Path
+
+SETUP = Path(__file__).resolve().parents[2] / "tools" / "setup.sh"
+
+# Each stand-in notes its arguments in calls.txt, a line a call.
+STAND_INS = {
+    # With HALF_DONE=all, what dpkg finishes is all that was missing.
+    "dpkg-query": textwrap.dedent("""\
+        if [[ ${HALF_DONE:-} == all ]] && grep -q "^dpkg --configure -a" "$CALLS"; then
+            printf "installed %s\\n" soap towel
+        fi"""),
+    "dpkg": '[[ $1 != --audit || -z ${HALF_DONE:-} ]] || echo "The following packages are only half configured"',
+    "sudo": '[[ $1 == -n ]] && shift; exec "$@"',
+    "apt-get": textwrap.dedent("""\
+        if [[ " $* " == *" --print-uris "* ]]; then
+            echo "1 upgraded, 4 newly installed, 0 to remove and 0 not upgraded."
+            echo "Need to get 5,120 kB of archives."
+            echo "After this operation, 9 MB of additional disk space will be used."
+        fi"""),
+    "ctest": 'cat "$CTEST_SAYS"; exit "${CTEST_STATUS:-0}"',
+}
+
+PASSED = """\
+      Start  1: Bath.Soap
+ 1/2 Test  #1: Bath.Soap ........   Passed    0.10 sec
+      Start  2: Bath.Towel
+ 2/2 Test  #2: Bath.Towel .......   Passed    0.20 sec
+
+100% tests passed, 0 tests failed out of 2
+"""
+
+# What the failing test writes is longer than the 25 lines of a log's end that a failing build step shows.
+FAILED = """\
+      Start  1: Bath.Soap
+      Start  2: Bath.Towel
+ 1/2 Test  #2: Bath.Towel .......***Failed    0.20 sec
+{said}
+ 2/2 Test  #1: Bath.Soap ........   Passed    0.10 sec
+
+50% tests passed, 1 tests failed out of 2
+
+The following tests FAILED:
+\t  2 - Bath.Towel (Failed)
+Errors while running CTest
+""".format(said="\n".join(f"towel line {n}" for n in range(40)))
+
+
+class Setup(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        (self.folder / "packages.txt").write_text("[play]\nsoap\ntowel # and its rail\n")
+        stand_ins = self.folder / "stand-ins"
+        stand_ins.mkdir()
+        for name, body in STAND_INS.items():
+            (stand_ins / name).write_text(f'#!/bin/bash\necho "{name} $*" >>"$CALLS"\n{body}\n')
+            (stand_ins / name).chmod(0o755)
+        self.environment = dict(os.environ, PATH=f"{stand_ins}:{os.environ['PATH']}", CALLS=self.folder / "calls.txt",
+                                CTEST_SAYS=self.folder / "ctest.txt")
+
+    def run_setup(self, script, **environment):
+        """Runs the script after setup.sh as ./play does, away from a terminal, and answers its status and stderr."""
+        done = subprocess.run(["bash", "-c", f"set -euo pipefail; source {SETUP}; start_log play; {script}", "./play"],
+                              cwd=self.folder, env=dict(self.environment, **environment), stdin=subprocess.DEVNULL,
+                              capture_output=True, text=True, timeout=60)
+        return done.returncode, done.stderr
+
+    def calls(self, command):
+        calls = (self.folder / "calls.txt").read_text().splitlines()
+        return [call.split(" ", 1)[1] for call in calls if call.split(" ", 1)[0] == command]
+
+    def test_what_an_earlier_run_left_half_set_up_is_finished_before_anything_is_installed(self):
+        finish = "install -f -y --no-remove --no-install-recommends -o Dpkg::Use-Pty=0"
+        look_up = "install --print-uris --no-install-recommends soap towel"
+        install = "install -y --no-install-recommends -o APT::Status-Fd=3 -o Dpkg::Use-Pty=0 soap towel"
+        installing = "Installing 5 Debian packages: about 5,120 kB to download, 9 MB on disk."
+        finished = "Packages: finished what an earlier run left half set up, in N s."
+        for half_done, installs, lines in [("", [look_up, install], [installing]),
+                                           ("some", [finish, look_up, install], [finished, installing]),
+                                           ("all", [finish], [finished])]:
+            with self.subTest(half_done=half_done):
+                (self.folder / "calls.txt").unlink(missing_ok=True)
+                status, said = self.run_setup("install_packages play", HALF_DONE=half_done)
+                self.assertEqual(status, 0, said)
+                self.assertEqual([call.removeprefix("-o DPkg::Lock::Timeout=300 ") for call in self.calls("apt-get")],
+                                 ["update", *installs])
+                self.assertEqual(re.sub(r"\d+ s\.", "N s.", said).splitlines(), lines)
+                self.assertEqual("--configure -a" in self.calls("dpkg"), bool(half_done))
+
+    def test_without_root_it_says_in_short_lines_what_is_missing_and_what_root_runs(self):
+        status, said = self.run_setup('needs_root "As root, run:" soap towel')
+        self.assertEqual(status, 1)
+        self.assertEqual(said.splitlines(), [
+            "Zelvorin needs 2 more Debian packages, which only root can install.",
+            "With what they bring, about 5 packages: 5,120 kB to download, 9 MB on disk.",
+            "As root, run:",
+            "    su -c 'apt-get update && apt-get install --no-install-recommends soap towel'",
+            "Then run ./play again.",
+        ])
+        self.assertEqual(self.calls("sudo"), [])
+
+        status, said = self.run_setup('needs_root "As root, run:" soap towel', HALF_DONE="yes")
+        self.assertIn("    su -c 'dpkg --configure -a; apt-get update && apt-get install -f --no-install-recommends "
+                      "soap towel'", said.splitlines())
+
+    def test_of_the_tests_only_the_failing_ones_are_shown_whole_and_the_last_line_counts_them(self):
+        for ctest_says, ctest_status, expected_status, last_line in [(PASSED, 0, 0, "Bath: 2 passed, 0 failed"),
+                                                                     (FAILED, 8, 1, "Bath: 1 passed, 1 failed")]:
+            with self.subTest(last_line):
+                (self.folder / "ctest.txt").write_text(ctest_says)
+                status, said = self.run_setup("run_tests check Bath", CTEST_STATUS=str(ctest_status))
+                self.assertEqual(status, expected_status, said)
+                self.assertEqual(said.splitlines()[-1], last_line)
+                self.assertNotIn("Passed", said)
+                self.assertEqual(said.count("towel line"), 40 if ctest_status else 0)
+                self.assertEqual("Bath.Towel" in said, bool(ctest_status))
+
+        # A runner that finds no tests fails like any other step, and says nothing that reads as a count.
+        (self.folder / "ctest.txt").write_text("No tests were found!!!\n")
+        status, said = self.run_setup("run_tests check Bath", CTEST_STATUS="8")
+        self.assertEqual(status, 1)
+        self.assertIn("Bath failed.", said)
+        self.assertNotIn("passed", said)
+
+    def test_a_ctrl_c_on_a_terminal_ends_the_line_of_the_step_and_stops_the_command_as_an_interrupt(self):
+        # The terminal's own shell outlives the command, as in a window, and says how the command ended.
+        command = f"source {SETUP}; start_log play; watched_step Waiting no_progress sleep 60"
+        child, terminal = pty.fork()
+        if child == 0:
+            os.chdir(self.folder)
+            os.execvpe("bash", ["bash", "-c", 'trap : INT; bash -c "$0"; echo "ended with $?"; read -r', command],
+                       self.environment)
+        shown = b""
+
+        def read_until(pattern):
+            nonlocal shown
+            end = time.monotonic() + 20
+            while time.monotonic() < end and not re.search(pattern, shown):
+                if select.select([terminal], [], [], 0.1)[0]:
+                    shown += os.read(terminal, 4096)
+
+        read_until(rb"Waiting: under way \(")
+        os.write(terminal, b"\x03")
+        read_until(rb"ended with \d+\r\n")
+        os.write(terminal, b"\n")
+        os.waitpid(child, 0)
+        os.close(terminal)
+        # The line ends after the terminal's own ^C, and nothing follows, not even from the watcher that drew it.
+        self.assertRegex(shown, rb"Waiting: under way \(\d+ s\)(\^C)?\r\nended with 130\r\n$")
+
+if __name__ == "__main__":
+    unittest.main()
