@@ -9,7 +9,8 @@ namespace engine {
 /// The real display: a window that SDL's OpenGL renderer draws into. It can be resized and keeps its picture's shape.
 class Window final : public Display {
 public:
-    /// The least width and height that a window is made with, whatever it is asked for.
+    /// The least width and height that the host lets a window be asked for. Fitting a size to the screen shrinks no
+    /// side below this; a size that fits is taken as it is.
     static constexpr float kSmallestSide = 200;
 
     struct Options {
