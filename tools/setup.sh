@@ -1,6 +1,6 @@
-# What ./play, ./check and bench/run share: installing the missing packages and building, quietly. Sourced from the top
-# of the checkout. Each step shows one line, which updates in place on a terminal. What apt, CMake and the compiler say
-# goes to a log in build/, which is shown only when a step fails.
+# What ./play, ./check and bench/run share: installing the missing packages, building and running the tests, quietly.
+# Sourced from the top of the checkout. Each step shows one line, which updates in place on a terminal. What apt, CMake,
+# the compiler and the tests say goes to a log in build/, which is shown only when a step fails.
 
 # start_log NAME: the log of this command is build/NAME.log, begun afresh.
 start_log() {
