@@ -40,11 +40,13 @@ MessageDialog::MessageDialog(const std::string& message, const std::string& titl
         if (!text.empty())
             addText(*this, text, line.size, line.box, kInk, middle + line.place);
     Menu* menu = add(std::make_unique<Menu>());
-    addButton(*menu, "ButtonOk1.png", middle + kOkButton, [this] {
-        playTouchSound();
-        dismiss();
-    });
+    addButton(*menu, "ButtonOk1.png", middle + kOkButton, [this] { takeAway(); });
     listenToKeys();
+}
+
+void MessageDialog::takeAway() {
+    playTouchSound();
+    dismiss();
 }
 
 std::unique_ptr<Node> MessageDialog::make(const std::string& message, const std::string& title, Dismissed dismissed) {

@@ -14,6 +14,13 @@ public:
 
     /// Nothing while the game's pictures are not loaded yet, so that the engine shows its own box instead.
     static std::unique_ptr<Node> make(const std::string& message, const std::string& title, Dismissed dismissed);
+
+protected:
+    /// The back key presses the tick, and sounds as it does.
+    void onKeyPressed(Key /*key*/) override { takeAway(); }
+
+private:
+    void takeAway();
 };
 
 } // namespace game

@@ -122,7 +122,7 @@ TEST_P(WebScreen, WithNoServerSetSaysSoInTheGamesLanguageOverTheGardenAndTakingI
         game.sounds();
         away();
         EXPECT_TRUE(game.stepUntilScene("SceneMenu", 0.3));
-        EXPECT_LE(std::ranges::count(game.sounds(), "sfx/touch.ogg"), 1) << "one press, one touch";
+        EXPECT_EQ(std::ranges::count(game.sounds(), "sfx/touch.ogg"), 1) << "one press, one touch";
         EXPECT_FALSE(game.sees(sayings[brand ? 0 : 1]));
     }
 }
