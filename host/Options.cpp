@@ -5,9 +5,15 @@
 
 #include <cxxopts.hpp>
 #include <fmt/core.h>
+#include <pwd.h>
+#include <unistd.h>
 
+#include <charconv>
+#include <cstdlib>
+#include <limits>
 #include <random>
 #include <sstream>
+#include <vector>
 
 namespace host {
 namespace {
@@ -26,11 +32,36 @@ std::optional<engine::Size> parseSize(const std::string& text) {
     return engine::Size{static_cast<float>(width), static_cast<float>(height)};
 }
 
-std::string defaultDataDir() {
+std::optional<std::uint32_t> parseSeed(const std::string& text) {
+    std::uint32_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty())
+        return std::nullopt;
+    return seed;
+}
+
+/// HOME, or else the account's home from the password database, as the desktop's own libraries find it. Nothing when
+/// neither names a folder from the root.
+std::optional<std::string> homeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home == '/')
+        return home;
+    const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir ||
+        *found->pw_dir != '/')
+        return std::nullopt;
+    return found->pw_dir;
+}
+
+/// Nothing when there is no home folder to keep it in.
+std::optional<std::string> defaultDataDir() {
+    // A relative XDG_DATA_HOME is to be ignored, as it would put the save wherever the game was started.
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
         return std::string(data) + "/zelvorin";
-    const char* home = std::getenv("HOME");
-    return std::string(home ? home : ".") + "/.local/share/zelvorin";
+    const auto home = homeFolder();
+    return home ? std::optional(*home + "/.local/share/zelvorin") : std::nullopt;
 }
 
 cxxopts::Options describeOptions() {
@@ -39,10 +70,13 @@ cxxopts::Options describeOptions() {
     add("size", "The window's size in pixels (default: 1366x768, or less on a small desktop)",
         cxxopts::value<std::string>(), "WxH");
     add("fullscreen", "Fill the screen");
-    add("data-dir", "Where progress is saved", cxxopts::value<std::string>()->default_value(defaultDataDir()), "DIR");
+    const auto dataDir = defaultDataDir();
+    add("data-dir",
+        dataDir ? "Where progress is saved" : "Where progress is saved (needed, as there is no home folder)",
+        dataDir ? cxxopts::value<std::string>()->default_value(*dataDir) : cxxopts::value<std::string>(), "DIR");
     add("country", "The device's country, in English (default: from the locale)", cxxopts::value<std::string>(),
         "NAME");
-    add("seed", "Make the same random choices as last time with this number", cxxopts::value<std::uint32_t>(), "N");
+    add("seed", "Make the same random choices as last time with this number", cxxopts::value<std::string>(), "N");
     add("console", "Open the debug console on 127.0.0.1:4433");
     add("help", "Show this and end");
     add("version", "Show the version and end");
@@ -65,12 +99,22 @@ std::variant<Options, Reply> parseOptions(int argc, const char* const* argv) try
     if (!given.unmatched().empty())
         return refuse(fmt::format("'{}' is no option", given.unmatched().front()));
 
+    if (!given.count("data-dir") && !defaultDataDir())
+        return refuse("--data-dir is needed, as there is no home folder to save in");
     Options options{.fullscreen = given["fullscreen"].as<bool>(),
                     .dataDir = given["data-dir"].as<std::string>(),
-                    .seed = given.count("seed") ? given["seed"].as<std::uint32_t>() : std::random_device()(),
+                    .seed = std::random_device()(),
                     .console = given["console"].as<bool>()};
     if (options.dataDir.empty())
         return refuse("--data-dir takes a folder");
+    if (given.count("seed")) {
+        const auto& text = given["seed"].as<std::string>();
+        const auto seed = parseSeed(text);
+        if (!seed)
+            return refuse(fmt::format("--seed takes a whole number from 0 to {}, not '{}'",
+                                      std::numeric_limits<std::uint32_t>::max(), text));
+        options.seed = *seed;
+    }
     if (given.count("country"))
         options.country = given["country"].as<std::string>();
     if (given.count("size")) {

@@ -12,6 +12,7 @@
 #include "host/Device.h"
 #include "host/Options.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -32,7 +33,14 @@ std::optional<std::filesystem::path> findAssets() {
     return std::nullopt;
 }
 
+/// A closed terminal hangs up on the game it started. That ends it as a request to stop does, which the window's
+/// library turns into a quit, so that the last change is saved.
+void endOnHangUp() {
+    std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
+}
+
 int play(const Options& options) {
+    endOnHangUp();
     // Held until the process ends, and taken before anything of the folder is touched.
     const FolderLock lock(options.dataDir);
     if (lock.heldElsewhere()) {

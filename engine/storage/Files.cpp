@@ -97,11 +97,57 @@ std::optional<std::string> readFile(const std::string& path, std::size_t limit) 
     return std::move(content.bytes);
 }
 
+namespace {
+
+/// The file that a write to `path` replaces: the path itself, or the file at the end of the links that it is.
+std::optional<std::string> writtenFile(const std::string& path) {
+    std::error_code failed;
+    if (!fs::is_symlink(fs::symlink_status(path, failed)))
+        return path;
+    auto target = fs::canonical(path, failed);
+    if (failed)
+        return std::nullopt;
+    return target.string();
+}
+
+/// So that a rename in it outlasts a loss of power.
+void syncFolder(const fs::path& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        fsync(descriptor);
+        close(descriptor);
+    }
+}
+
+constexpr mode_t kDraftMode = S_IRUSR | S_IWUSR;
+
+/// The mode of the file there, or nothing when there is none.
+std::optional<mode_t> modeOf(const std::string& path) {
+    struct stat facts {};
+    if (stat(path.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode))
+        return std::nullopt;
+    return facts.st_mode & 07777;
+}
+
+} // namespace
+
+std::string_view draftOwner(std::string_view name) {
+    constexpr std::size_t kTail = kDraftMark.size() + 6;
+    if (name.size() <= kTail)
+        return {};
+    const auto owner = name.substr(0, name.size() - kTail);
+    return isDraftOf(name, owner) ? owner : std::string_view{};
+}
+
 bool replaceFile(const std::string& path, std::string_view bytes) {
+    const auto written = writtenFile(path);
+    if (!written)
+        return false;
+    const fs::path folder = fs::path(*written).parent_path();
     std::error_code ignored;
-    fs::create_directories(fs::path(path).parent_path(), ignored);
+    fs::create_directories(folder, ignored);
     // A draft of a name of its own, so that nothing left under a fixed name, not even a folder, can stop every save.
-    std::string draft = path;
+    std::string draft = *written;
     draft += kDraftMark;
     draft += "XXXXXX";
     const int descriptor = mkostemp(draft.data(), O_CLOEXEC);
@@ -113,22 +159,28 @@ bool replaceFile(const std::string& path, std::string_view bytes) {
         }
         return false;
     }
+    const mode_t mode = modeOf(*written).value_or(kDraftMode);
     if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() && std::fflush(file.get()) == 0 &&
-        fdatasync(fileno(file.get())) == 0 && std::rename(draft.c_str(), path.c_str()) == 0)
+        (mode == kDraftMode || fchmod(descriptor, mode) == 0) && fdatasync(descriptor) == 0 &&
+        std::rename(draft.c_str(), written->c_str()) == 0) {
+        syncFolder(folder);
         return true;
+    }
     fs::remove(draft, ignored);
     return false;
 }
 
 void removeDrafts(const std::string& path) {
-    const fs::path file(path);
+    const fs::path file(writtenFile(path).value_or(path));
     const std::string name = file.filename().string();
+    // mkostemp makes a draft for its owner alone to read and write, and it takes the file's mode just before it
+    // replaces it; a file of any other kind or mode is no draft.
+    const mode_t saved = modeOf(file).value_or(kDraftMode);
     std::error_code ignored;
     for (fs::directory_iterator entry(file.parent_path(), ignored), end; entry != end; entry.increment(ignored)) {
-        // mkostemp makes a draft for its owner alone to read and write; a file of any other kind or mode is no draft.
-        const auto status = entry->symlink_status(ignored);
-        if (status.type() == fs::file_type::regular &&
-            status.permissions() == (fs::perms::owner_read | fs::perms::owner_write) &&
+        struct stat facts {};
+        if (lstat(entry->path().c_str(), &facts) == 0 && S_ISREG(facts.st_mode) &&
+            ((facts.st_mode & 07777) == kDraftMode || (facts.st_mode & 07777) == saved) &&
             isDraftOf(entry->path().filename().string(), name))
             fs::remove(entry->path(), ignored);
     }
@@ -160,9 +212,23 @@ std::string Files::readText(const std::string& name) const {
 }
 
 void Files::remove(const std::string& path) const {
+    if (!path.starts_with(writable_))
+        return;
+    // Each folder on the way must be a folder, not a link to one, which could lead out of the writable folder.
+    fs::path below = writable_;
+    const fs::path inside = fs::path(path.substr(writable_.size())).lexically_normal();
     std::error_code ignored;
-    if (path.starts_with(writable_))
-        fs::remove_all(path, ignored);
+    for (auto step = inside.begin(); step != inside.end(); ++step) {
+        if (step->empty())
+            break;
+        if (*step == "..")
+            return;
+        below /= *step;
+        if (std::next(step) != inside.end() && !fs::is_directory(fs::symlink_status(below, ignored)))
+            return;
+    }
+    if (below != fs::path(writable_))
+        fs::remove_all(below, ignored);
 }
 
 } // namespace engine

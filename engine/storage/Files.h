@@ -34,14 +34,20 @@ FileContent readWholeFile(const std::string& path, std::size_t limit);
 /// Nothing when the file cannot be read or is larger than `limit`.
 std::optional<std::string> readFile(const std::string& path, std::size_t limit = kLargestFile);
 
-/// Replaces a file in one step, so that a kill at any moment leaves the old or the new one. Makes missing folders. The
-/// draft is written beside it, as the file's name and `.new-` and six letters or digits; `removeDrafts` clears away
-/// one that a kill left behind.
+/// Replaces a file in one step, so that a kill at any moment leaves the old or the new one, and a loss of power once it
+/// has returned leaves the new one. Makes missing folders. The draft is written beside it, as the file's name and
+/// `.new-` and six letters or digits; `removeDrafts` clears away one that a kill left behind. A file that is there
+/// keeps its mode, and a new one is for its owner alone. Where `path` is a link, the file that it links to is replaced
+/// and the link stays; a link to nothing is not replaced.
 bool replaceFile(const std::string& path, std::string_view bytes);
 
-/// Removes the drafts of `path` that writes cut short left behind. Only regular files that are named and made as
-/// `replaceFile` names and makes them go, never a link, and never another file of that folder.
+/// Removes the drafts of `path` that writes cut short left behind, beside the file that it links to where it is a link.
+/// Only regular files that are named and made as `replaceFile` names and makes them go, never a link, and never another
+/// file of that folder.
 void removeDrafts(const std::string& path);
+
+/// The name of the file whose draft `name` is, or nothing when it is no draft.
+std::string_view draftOwner(std::string_view name);
 
 /// The game's two folders: the assets, which relative names refer to, and the writable one.
 class Files {
@@ -58,7 +64,8 @@ public:
     std::uintmax_t size(const std::string& name) const;
     /// Empty for a file that is missing, cannot be read, or is larger than `kLargestFile`.
     std::string readText(const std::string& name) const;
-    /// Removes a file, or a folder with all that is in it, from the writable folder. The path is absolute.
+    /// Removes a file, or a folder with all that is in it, from the writable folder. The path is absolute. A link is
+    /// removed as a link, and nothing is removed on a path that runs through one.
     void remove(const std::string& path) const;
 
 private:

@@ -6,7 +6,9 @@ namespace engine {
 
 /// Keeps a data folder to one running game. Two copies that played in one folder would clear away and write over each
 /// other's saves, so the second is told that the folder is taken before it reads or writes anything there. The lock is
-/// the kernel's, on a file in the folder, so it goes however the process ends.
+/// the kernel's, on the folder itself, so nothing that stands in the folder can keep it from working, and it goes
+/// however the process ends. Where the folder cannot be locked, as on some network file systems, a file in it,
+/// `zelvorin.lock`, is locked instead.
 class FolderLock {
 public:
     /// Makes the folder if it is missing, and takes it if no other process holds it.
@@ -15,8 +17,8 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    /// Another process holds the folder. Where no lock can be had at all, in a folder that cannot be written or on a
-    /// file system without locks, this is false and the folder is not guarded.
+    /// Another process holds the folder. Where no lock can be had at all, as on a file system without locks, this is
+    /// false and the folder is not guarded.
     bool heldElsewhere() const { return heldElsewhere_; }
 
 private:

@@ -3,6 +3,7 @@
 #include "engine/base/Worker.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -24,7 +25,8 @@ public:
     void setBool(const std::string& key, bool value) { set(key, value); }
 
     /// Starts writing the file if anything has changed, without waiting for the disk. A failure is logged, and the next
-    /// change tries again with everything.
+    /// change tries again with everything. A save that would be larger than the store reads is first copied aside,
+    /// and then leaves out keys that the game has never asked for until it fits.
     void flush();
     /// Until all that was flushed is written. A store that goes waits too.
     void waitForDisk() { writer_.wait(); }
@@ -34,12 +36,16 @@ private:
 
     bool parse(const std::string& text);
     void setAside();
+    /// Leaves out of a save of `size` bytes what the game has never asked for, until it fits. Returns the save.
+    std::string makeRoom(std::size_t size);
     void set(const std::string& key, Value value);
     template <class T>
     T get(const std::string& key, T fallback) const;
 
     std::string path_;
     std::map<std::string, Value> values_;
+    /// The keys that the game has asked for or set since the start, which are never left out of the save.
+    mutable std::set<std::string> asked_;
     bool changed_ = false;
     /// Cleared when the file must stay as it is: it cannot be read, or it is damaged and could not be moved away.
     bool mayReplace_ = true;

@@ -1,6 +1,7 @@
 #include "game/ads/KirwaInternalAds.h"
 
 #include "engine/app/Engine.h"
+#include "engine/storage/CacheFolder.h"
 #include "engine/storage/Json.h"
 #include "game/core/GlobalVar.h"
 #include "game/core/KirwaRes.h"
@@ -9,6 +10,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 
 namespace game {
@@ -17,8 +19,26 @@ namespace {
 constexpr unsigned kRetryMilliseconds = 25'000;
 constexpr const char* kFeedFile = "KIRAds.json";
 
+std::string adImageName(int id) {
+    return fmt::format("unit{}_ads.png", id);
+}
+
+/// The feed and the pictures of its units.
+bool isCachedFile(std::string_view name) {
+    if (name == kFeedFile)
+        return true;
+    const std::string_view digits = name.substr(std::min<std::size_t>(name.size(), 4));
+    int id = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
+    return error == std::errc() && name.starts_with("unit") && adImageName(id) == name;
+}
+
+CacheFolder cache() {
+    return {Engine::get().files().writablePath() + "internal", isCachedFile};
+}
+
 std::string cacheFolder() {
-    return Engine::get().files().writablePath() + "internal/";
+    return cache().path();
 }
 
 /// Nothing for a unit without an id.
@@ -41,7 +61,7 @@ void KirwaInternalAds::init() {
     setPackageName(GlobalVar::jniGetPackageName());
     setPlatformName("android");
     _requestURL = fmt::format("{}/cross/v1/ads_request/{}/{}", settings().houseAdsServer, _packageName, _platform);
-    Engine::get().files().remove(cacheFolder());
+    _isCacheOwn = cache().empty(!settings().houseAdsServer.empty());
     downloadFailScheduler(retryDownload, kRetryMilliseconds);
     downloadAds();
 }
@@ -66,6 +86,8 @@ int KirwaInternalAds::getIdleDownloader() {
 
 void KirwaInternalAds::startDownload(std::string url, const std::string& path, SlotHandler onSaved,
                                      SlotHandler onError) {
+    if (!_isCacheOwn)
+        return;
     const int slot = getIdleDownloader();
     _downloader[slot] = std::make_unique<Downloader>(Engine::get().http());
     _downloader[slot]->download(std::move(url), path, std::bind_front(onSaved, slot), std::bind_front(onError, slot));
@@ -147,7 +169,7 @@ std::string KirwaInternalAds::getAdClickURL(int id) {
 }
 
 std::string KirwaInternalAds::getAdImagePath(int id) {
-    return fmt::format("{}unit{}_ads.png", cacheFolder(), id);
+    return cacheFolder() + adImageName(id);
 }
 
 std::unique_ptr<Sprite> KirwaInternalAds::getAdSprite(int id) {

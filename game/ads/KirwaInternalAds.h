@@ -27,7 +27,7 @@ public:
         bool clickable = true;
     };
 
-    /// Throws away what the last run cached, and asks for the feed.
+    /// Throws away what the last run cached, and asks for the feed. Without a server, nothing is kept or asked for.
     static void init();
     static void setPackageName(std::string name) { _packageName = std::move(name); }
     static void setPlatformName(std::string name) { _platform = std::move(name); }
@@ -114,6 +114,9 @@ private:
     static inline std::array<std::unique_ptr<Downloader>, kSlots> _downloader;
     static inline std::array<bool, kSlots> _isDownloading{};
     static inline bool _isFailedDownload = false;
+    /// The cache folder is the game's to write in: it made it, this time or before. Nothing is fetched into a folder or
+    /// a link of that name that the game did not make.
+    static inline bool _isCacheOwn = false;
     static inline std::string _packageName, _platform, _requestURL, _jsonData;
     static inline std::string _titleID, _titleEN, _descriptionID, _descriptionEN;
 };

@@ -2,6 +2,7 @@
 
 import json
 import os
+import pwd
 import shutil
 import signal
 import socket
@@ -92,13 +93,13 @@ class Program(unittest.TestCase):
         game.send_signal(signal.SIGTERM)
         self.assertEqual(game.wait(timeout=60), 0)
 
-    def test_a_second_copy_on_the_same_folder_says_so_in_one_line_and_leaves_the_first_ones_save_whole(self):
-        first = subprocess.Popen([PROGRAM, "--console", "--size", "1024x768", "--data-dir", self.folder], env=HEADLESS,
-                                 stderr=subprocess.PIPE, text=True)
-        self.addCleanup(first.stderr.close)
-        self.addCleanup(first.wait)
-        self.addCleanup(first.kill)
-        console = self.connect(first).makefile("rw")
+    def start_at_the_menu(self, **popen):
+        """The game with its console, at the menu, and a way to ask its console."""
+        game = subprocess.Popen([PROGRAM, "--console", "--size", "1024x768", "--data-dir", self.folder], env=HEADLESS,
+                                **popen)
+        self.addCleanup(game.wait)
+        self.addCleanup(game.kill)
+        console = self.connect(game).makefile("rw")
 
         def ask(command):
             console.write(command + "\n")
@@ -111,20 +112,56 @@ class Program(unittest.TestCase):
                 break
         else:
             self.fail("the menu never opened")
+        ask("step 2")
+        return game, ask
+
+    @staticmethod
+    def tap_the_flag(ask):
+        flag = next(node for node in ask("tree")["nodes"] if "ButtonLang" in node.get("picture", ""))
+        left, bottom, width, height = flag["box"]
+        ask(f"down {left + width / 2} {bottom + height / 2}")
+        ask(f"up {left + width / 2} {bottom + height / 2}")
+
+    def test_a_second_copy_on_the_same_folder_says_so_in_one_line_and_leaves_the_first_ones_save_whole(self):
+        first, ask = self.start_at_the_menu(stderr=subprocess.PIPE, text=True)
+        self.addCleanup(first.stderr.close)
         second = subprocess.run([PROGRAM, "--data-dir", self.folder], env=HEADLESS, capture_output=True, text=True,
                                 timeout=30)
         self.assertNotEqual(second.returncode, 0)
         self.assertEqual(len(second.stderr.splitlines()), 1, second.stderr)
         self.assertIn(f"already running with {self.folder}", second.stderr)
 
-        ask("step 2")
-        flag = next(node for node in ask("tree")["nodes"] if "ButtonLang" in node.get("picture", ""))
-        left, bottom, width, height = flag["box"]
-        ask(f"down {left + width / 2} {bottom + height / 2}")
-        ask(f"up {left + width / 2} {bottom + height / 2}")
+        self.tap_the_flag(ask)
         ask("step 1")
         first.send_signal(signal.SIGTERM)
         self.assertEqual(first.wait(timeout=60), 0)
         self.assertNotIn("cannot save", first.stderr.read())
         self.assertEqual(json.loads((self.folder / "progress.json").read_text())["Language"], 1)
         self.assertEqual([name for name in os.listdir(self.folder) if ".new-" in name], [])
+
+    def test_a_closed_terminal_ends_it_cleanly_with_the_last_change_saved(self):
+        game, ask = self.start_at_the_menu()
+        self.tap_the_flag(ask)
+        game.send_signal(signal.SIGHUP)
+        self.assertEqual(game.wait(timeout=60), 0)
+        self.assertEqual(json.loads((self.folder / "progress.json").read_text())["Language"], 1)
+
+    def test_the_save_is_kept_in_the_accounts_home_whoever_started_it_from_wherever(self):
+        account = pwd.getpwuid(os.getuid()).pw_dir
+        elsewhere = self.folder / "elsewhere"
+        for environment, folder in [({"HOME": None}, f"{account}/.local/share/zelvorin"),
+                                    ({"HOME": ""}, f"{account}/.local/share/zelvorin"),
+                                    ({"HOME": "home"}, f"{account}/.local/share/zelvorin"),
+                                    ({"HOME": "/home/ana", "XDG_DATA_HOME": "share"}, "/home/ana/.local/share/zelvorin"),
+                                    ({"HOME": "/home/ana", "XDG_DATA_HOME": ""}, "/home/ana/.local/share/zelvorin"),
+                                    ({"HOME": "/home/ana", "XDG_DATA_HOME": "/data"}, "/data/zelvorin")]:
+            with self.subTest(environment):
+                changed = dict(HEADLESS, **{key: value for key, value in environment.items() if value is not None})
+                for key in ["XDG_DATA_HOME", *(key for key, value in environment.items() if value is None)]:
+                    if key not in environment or environment[key] is None:
+                        changed.pop(key, None)
+                elsewhere.mkdir(exist_ok=True)
+                done = subprocess.run([PROGRAM, "--help"], env=changed, cwd=elsewhere, capture_output=True, text=True,
+                                      timeout=30)
+                self.assertEqual(done.returncode, 0, done.stderr)
+                self.assertIn(f"(default: {folder})", done.stdout)

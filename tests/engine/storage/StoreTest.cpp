@@ -1,5 +1,6 @@
 #include "tests/support/TestStage.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
@@ -171,6 +172,67 @@ TEST_F(Saving, ASaveThatCannotBeReadIsLeftAsItIsAndComesBackOnceItCanBe) {
     EXPECT_EQ(fs::read_symlink(file), elsewhere);
     replaceFile(elsewhere, R"({"coins": 5})");
     EXPECT_EQ(Store(file).getInt("coins", 0), 5);
+}
+
+/// A save in the store's own form, of `size` bytes, whose keys the game does not know, beginning with `first`.
+std::string compactSave(std::size_t size, const std::string& first) {
+    std::string save = "{" + first;
+    for (int key = 0; save.size() + 14 < size; ++key)
+        save += fmt::format(R"(,"k{:07}":1)", key);
+    save += std::string(size - 1 - save.size(), ' ') + "}";
+    return save;
+}
+
+TEST_F(Saving, NothingTheStoreWritesIsRefusedByItsNextStart) {
+    constexpr std::size_t kLimit = std::size_t{1} << 20;
+    // Just under the limit, with the balance that one tap changes.
+    replaceFile(file, compactSave(kLimit - 1, R"("coins":1234)"));
+    {
+        Store nearlyFull(file);
+        nearlyFull.setInt("coins", 1239);
+        nearlyFull.flush();
+    }
+    const Store reread(file);
+    EXPECT_EQ(reread.getInt("coins", 0), 1239);
+    EXPECT_EQ(reread.getInt("k0000000", 0), 1);
+    EXPECT_LE(std::filesystem::file_size(file), kLimit);
+
+    // At the limit, where a new key of the game's has no room: what it never asked for goes, after a copy aside.
+    allowErrors();
+    const std::string full = compactSave(kLimit, R"("coins":1234)");
+    replaceFile(file, full);
+    {
+        Store atTheLimit(file);
+        EXPECT_EQ(atTheLimit.getInt("coins", 0), 1234);
+        atTheLimit.setInt("jumlahChara", 4);
+        atTheLimit.flush();
+    }
+    EXPECT_LE(std::filesystem::file_size(file), kLimit);
+    const Store trimmed(file);
+    EXPECT_EQ(trimmed.getInt("coins", 0), 1234);
+    EXPECT_EQ(trimmed.getInt("jumlahChara", 0), 4);
+    EXPECT_TRUE(contentOf(file + ".large") == full);
+    EXPECT_FALSE(std::filesystem::exists(file + ".damaged"));
+    EXPECT_THAT(logged(), testing::Contains(testing::HasSubstr("kept as " + file + ".large")));
+}
+
+TEST_F(Saving, ALinkedSaveStaysALinkAndItsFileKeepsItsMode) {
+    namespace fs = std::filesystem;
+    const TempFolder synced;
+    const auto target = synced / "zelvorin.json";
+    replaceFile(target, R"({"coins": 1})");
+    fs::permissions(target, fs::perms(0644));
+    fs::create_symlink(target, file);
+    {
+        Store linked(file);
+        linked.setInt("coins", 2);
+        linked.flush();
+    }
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file)));
+    EXPECT_EQ(fs::read_symlink(file), target);
+    EXPECT_EQ(Store(target).getInt("coins", 0), 2);
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms(0644));
+    EXPECT_EQ(std::distance(fs::directory_iterator(synced.path()), fs::directory_iterator()), 1) << "no draft stays";
 }
 
 TEST_F(Saving, ASaveFarLargerThanAnyIsSetAsideUnread) {

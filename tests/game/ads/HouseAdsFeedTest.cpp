@@ -1,9 +1,14 @@
+#include "engine/storage/CacheFolder.h"
 #include "game/ads/KirwaInternalAds.h"
 #include "game/platform/Settings.h"
 #include "tests/support/OnlineGame.h"
+#include "tests/support/TempFolder.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace game {
 namespace {
@@ -41,7 +46,10 @@ protected:
 };
 
 TEST_F(HouseAdsFeedThreads, PicturesAreCachedAfreshAndViewsAndClicksAreTracked) {
-    replaceFile(file("internal/unit9_ads.png"), png(8));
+    // What a last run left in the folder that it made: a picture, and a draft that a kill cut short.
+    ASSERT_TRUE(CacheFolder(file("internal"), [](std::string_view) { return false; }).empty(true));
+    for (const char* left : {"internal/unit9_ads.png", "internal/unit-2_ads.png", "internal/KIRAds.json.new-a1B2c3"})
+        replaceFile(file(left), png(8));
     launchWith({unit(1), unit(5, R"(, "name_unit": "exit_id", "clickable": 0)")});
     pass(60);
     EXPECT_THAT(server.takeRequests(), ElementsAre(kFeed, "/picture", "/picture"));
@@ -51,6 +59,10 @@ TEST_F(HouseAdsFeedThreads, PicturesAreCachedAfreshAndViewsAndClicksAreTracked) 
     EXPECT_EQ(Ads::getAdTitleEN(), "More games");
 
     EXPECT_FALSE(Ads::isAdLoaded(9)) << "Left over from the last run";
+    EXPECT_FALSE(engine().files().exists(file("internal/unit-2_ads.png")));
+    EXPECT_FALSE(engine().files().exists(file("internal/KIRAds.json.new-a1B2c3")));
+    EXPECT_THAT(support::contentOf(file("internal/CACHEDIR.TAG")),
+                StartsWith("Signature: 8a477f597d28d172789f06886806bc55\n"));
     EXPECT_TRUE(Ads::isAdLoaded(5));
     EXPECT_TRUE(Ads::isAdLoaded(5));
     settle();
@@ -59,6 +71,60 @@ TEST_F(HouseAdsFeedThreads, PicturesAreCachedAfreshAndViewsAndClicksAreTracked) 
     Ads::openAd(5);
     Ads::openAd(1);
     EXPECT_THAT(openedUrls, ElementsAre(server.url("/cross/v1/ads_click/1/com.example.game/android")));
+}
+
+/// What a family may keep under the cache folder's name, in a data folder of its own.
+struct FamilysInternal {
+    const char* name;
+    void (*make)(const std::filesystem::path& cache, const std::filesystem::path& elsewhere);
+};
+
+void PrintTo(const FamilysInternal& kept, std::ostream* stream) {
+    *stream << kept.name;
+}
+
+class FamilysHouseAdsThreads : public HouseAdsFeedThreads, public WithParamInterface<FamilysInternal> {};
+
+TEST_P(FamilysHouseAdsThreads, AFolderOrLinkThatTheGameDidNotMakeStaysWholeAndGetsNothing) {
+    const support::TempFolder elsewhere;
+    std::filesystem::create_directories(elsewhere / "2025");
+    for (const char* kept : {"letter.txt", "2025/beach.jpg", "KIRAds.json", "unit1_ads.png"})
+        std::ofstream(elsewhere / kept) << kept;
+    const std::filesystem::path cache = file("internal");
+    GetParam().make(cache, elsewhere.path());
+    const auto before = support::listing(cache);
+
+    launchWith({unit(1)});
+    pass(60);
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+    EXPECT_EQ(support::listing(cache), before);
+    for (const char* kept : {"letter.txt", "2025/beach.jpg", "KIRAds.json", "unit1_ads.png"})
+        EXPECT_EQ(support::contentOf(elsewhere / kept), kept);
+    EXPECT_THAT(Ads::adsVector, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FamilysHouseAdsThreads,
+    Values(FamilysInternal{"Folder",
+                           [](const auto& cache, const auto& elsewhere) {
+                               std::filesystem::copy(elsewhere, cache, std::filesystem::copy_options::recursive);
+                           }},
+           FamilysInternal{"LinkToAFolder",
+                           [](const auto& cache, const auto& elsewhere) {
+                               std::filesystem::create_directory_symlink(elsewhere, cache);
+                           }},
+           FamilysInternal{"LinkToNothing",
+                           [](const auto& cache, const auto& elsewhere) {
+                               std::filesystem::create_symlink(elsewhere / "gone", cache);
+                           }},
+           FamilysInternal{"File", [](const auto& cache, const auto&) { std::ofstream(cache) << "mine"; }}));
+
+TEST_F(HouseAdsFeedThreads, WithoutAServerNothingIsMadeOrAsked) {
+    settings() = {};
+    launchWithoutScreens();
+    pass(60);
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file("internal"))));
 }
 
 TEST_F(HouseAdsFeedThreads, OddUnitsAreSkippedOrReadWithTheirDefaults) {
