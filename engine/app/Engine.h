@@ -60,7 +60,8 @@ public:
 
     /// Opens an http or https address outside the game. Any other is refused, with false.
     bool openUrl(const std::string& url);
-    /// Over everything, until it is dismissed. Then `dismissed`, if there is one, is called.
+    /// Over everything, until it is dismissed. Then `dismissed`, if there is one, is called. A box belongs to the scene
+    /// that runs now, and goes when that scene leaves, without a call.
     void showMessageBox(const std::string& message, const std::string& title, MessageCard::Dismissed dismissed = {});
     void setMessageBoxMaker(MessageBoxMaker maker) { messageBoxMaker_ = std::move(maker); }
     void openConsole(int port);

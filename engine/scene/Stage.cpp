@@ -22,6 +22,7 @@ void Stage::take(Scene& scene) {
 void Stage::runScene(std::unique_ptr<Scene> scene) {
     if (scene)
         take(*scene);
+    removeOverlaysOf(running_.get());
     retire(std::exchange(running_, std::move(scene)));
 }
 
@@ -36,6 +37,7 @@ void Stage::replaceScene(std::unique_ptr<Scene> scene, float fadeSeconds) {
 }
 
 void Stage::popScene() {
+    removeOverlaysOf(running_.get());
     retire(std::move(running_));
     if (onEnd_)
         onEnd_();
@@ -43,7 +45,20 @@ void Stage::popScene() {
 
 void Stage::showOverlay(std::unique_ptr<Node> overlay) {
     cancelTouch();
-    overlays_.add(std::move(overlay));
+    std::erase_if(shownOverlays_, [](const Overlay& shown) { return !shown.node; });
+    shownOverlays_.push_back({overlays_.add(std::move(overlay)), running_.get()});
+}
+
+void Stage::removeOverlaysOf(const Scene* scene) {
+    if (!scene)
+        return;
+    std::erase_if(shownOverlays_, [scene](const Overlay& shown) {
+        if (shown.owner != scene)
+            return false;
+        if (Node* node = shown.node.get())
+            node->removeFromParent();
+        return true;
+    });
 }
 
 void Stage::retire(std::unique_ptr<Node> node) {
@@ -58,6 +73,7 @@ void Stage::advance(double seconds) {
     retired_.children_.clear();
     if (next_) {
         leaving_ = std::exchange(running_, std::move(next_));
+        removeOverlaysOf(leaving_.get());
         fadeTime_ = 0;
     }
     fadeTime_ += seconds;

@@ -26,7 +26,8 @@ public:
     Scene* runningScene() const { return running_.get(); }
     bool isChangingScene() const { return next_ || leaving_; }
 
-    /// Shows a node above every scene until it removes itself. While one shows, it alone gets input.
+    /// Shows a node above every scene until it removes itself. It belongs to the scene that runs now, and goes when
+    /// that scene leaves the stage. While one shows, it alone gets input.
     void showOverlay(std::unique_ptr<Node> overlay);
 
     void advance(double seconds);
@@ -47,6 +48,12 @@ public:
     void retire(std::unique_ptr<Node> node);
 
 private:
+    struct Overlay {
+        Watch<Node> node;
+        /// Null when no scene ran.
+        const Scene* owner;
+    };
+
     struct Finger {
         std::int64_t id;
         Vec2 point;
@@ -55,6 +62,8 @@ private:
 
     /// From now on what leaves the scene comes here.
     void take(Scene& scene);
+    /// The scene has stopped running, and what it showed above it goes.
+    void removeOverlaysOf(const Scene* scene);
     void beginTouch(const Touch& touch);
     /// The visible nodes that have `listens` set, the frontmost first.
     std::vector<Node*> listeners(bool Node::*listens) const;
@@ -67,6 +76,7 @@ private:
     double fadeSeconds_ = 0;
     double fadeTime_ = 0;
     Scene overlays_{"overlays"};
+    std::vector<Overlay> shownOverlays_;
     /// Holds what is retired, as a scene of this stage, so that a node that leaves it meanwhile still finds the stage.
     Scene retired_{"retired"};
     Scheduler scheduler_;

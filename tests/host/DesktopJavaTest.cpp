@@ -4,8 +4,10 @@
 #include "game/platform/KirwaAds.h"
 #include "game/platform/KirwaAnalytics.h"
 #include "game/platform/Settings.h"
+#include "game/scenes/activities/nap/Scene04Tidur.h"
 #include "host/Device.h"
 #include "tests/support/OnlineGame.h"
+#include "tests/support/players/Nap.h"
 
 #include <gmock/gmock.h>
 
@@ -67,6 +69,30 @@ TEST_F(Desktop, ALinkOpensOutsideOrSaysThatItIsNotSet) {
     EXPECT_THAT(openedUrls, ElementsAre("http://store.example/store/apps/details?id=com.example.game",
                                         "https://maker.example/apps", "https://social.example/maker",
                                         "http://store.example/store/apps/details?id=com.example.other"));
+}
+
+// The truck's lane crosses the lower cradles, so one touch can land on the truck and on a baby's nappy sign at once:
+// the card that the truck opens and the nappy change that the sign opens. The card is the nap's.
+TEST(DesktopNap, ACardThatTheTruckOpensGoesWithTheNap) {
+    support::TestGame game({.inIndonesia = true});
+    game.open(Scene04Tidur::scene);
+    java::setSide(std::make_shared<DesktopJava>("Indonesia"));
+    CustomVar::indexChara = {3, 4};
+    CustomVar::ArrayReqRandom = {std::vector{NapRequest::Diaper}};
+    CustomVar::lastRandomChara = 2;
+    ASSERT_EQ(support::waitForWish(game).value().kind, support::Wish::Nappy);
+
+    Rect both;
+    ASSERT_TRUE(game.stepUntil([&] {
+        const auto truck = game.find("TrukLewat");
+        both = truck ? truck->box.overlap(game.find("BalonKata")->box) : Rect{};
+        return both.width > 10 && both.height > 10;
+    }));
+    game.tap(both.center());
+    EXPECT_TRUE(game.sees("Tautan ini belum diatur."));
+    ASSERT_TRUE(game.stepUntilScene("Scene05GantiPopok"));
+    game.shot("nappy-change");
+    EXPECT_FALSE(game.sees("Tautan ini belum diatur."));
 }
 
 TEST(Device, TheCountryFollowsTheLocale) {

@@ -3,8 +3,6 @@
 #include "game/scenes/activities/bath/Spots.h"
 #include "game/scenes/common/Screen.h"
 
-#include <utility>
-
 namespace game {
 namespace {
 
@@ -32,19 +30,19 @@ Scene06Mandi_GosokGigi::Scene06Mandi_GosokGigi() {
     for (const Dirt& dirt : kDirt)
         dirtSpot.push_back(addSpot(*this, dirt.picture, centred(dirt.place), kSpotFull));
     brush = addPicture(*this, "Scene06Mandi_GosokGigi/GosokGigiSikatGigi.png", centred({922, 236}));
-    frame.toolHome = brush->position();
-    frame.open({.counterCentred = true, .stampPosition = centred({134, 119})});
+    frame.useTool(*brush);
+    frame.open({.items = kDirt.size(), .counterCentred = true, .stampPosition = centred({134, 119})});
 }
 
 bool Scene06Mandi_GosokGigi::onTouchBegan(Vec2 point) {
-    if (frame.frozen)
+    if (frame.isFrozen())
         return false;
-    frame.dragging = isTouched(*brush, point);
+    frame.grab(point);
     return true;
 }
 
 void Scene06Mandi_GosokGigi::onTouchMoved(Vec2 point) {
-    if (!frame.dragging)
+    if (!frame.holdsTool())
         return;
     brush->setPosition(point - Vec2{0, brush->size().height / 4});
     touchedItem = firstOpenSpot(dirtSpot, bristleArea());
@@ -53,11 +51,11 @@ void Scene06Mandi_GosokGigi::onTouchMoved(Vec2 point) {
 }
 
 void Scene06Mandi_GosokGigi::onTouchEnded(Vec2 /*point*/) {
-    if (!std::exchange(frame.dragging, false))
+    if (!frame.letGo())
         return;
     rubSoundId.stop();
     if (!toolUsed)
-        frame.sendBack(*brush);
+        frame.sendBack();
 }
 
 Rect Scene06Mandi_GosokGigi::bristleArea() const {
@@ -68,10 +66,10 @@ Rect Scene06Mandi_GosokGigi::bristleArea() const {
 void Scene06Mandi_GosokGigi::cekKena() {
     toolUsed = true;
     rubSoundId.start();
-    if (!strokeSpot(*dirtSpot[touchedItem], -75) || ++frame.doneCount < std::ssize(dirtSpot))
+    if (!strokeSpot(*dirtSpot[touchedItem], -75) || !frame.itemDone())
         return;
     rubSoundId.stop();
-    frame.finish(*brush);
+    frame.finish();
 }
 
 } // namespace game

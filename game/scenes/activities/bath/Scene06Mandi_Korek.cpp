@@ -6,7 +6,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <utility>
 
 namespace game {
 namespace {
@@ -48,15 +47,16 @@ Scene06Mandi_Korek::Scene06Mandi_Korek() {
         const std::string picture = fmt::format("Scene06Mandi_Korek/KorekKotoran{}.png", dirt.kind);
         earDirt.emplace_back(addSpot(*this, picture, leftAnchored(dirt.place), kSpotFull))->setTag(dirt.kind);
     }
-    frame.open({.popInDelay = 0.5F, .stampPosition = leftAnchored({131, 120})});
+    frame.open({.items = kDirt.size(), .popInDelay = 0.5F, .stampPosition = leftAnchored({131, 120})});
 }
 
 bool Scene06Mandi_Korek::onTouchBegan(Vec2 point) {
-    if (frame.frozen)
+    if (frame.isFrozen())
         return false;
     if (needPick)
         pickStickAt(point);
-    frame.dragging = !needPick && isTouched(stick(), point);
+    if (!needPick)
+        frame.grab(point);
     return true;
 }
 
@@ -66,13 +66,13 @@ void Scene06Mandi_Korek::pickStickAt(Vec2 point) {
         return;
     selectedStick = static_cast<int>(touched - sticks.begin());
     needPick = false;
-    frame.toolHome = stick().position();
+    frame.useTool(stick());
     stick().setZOrder(kHeldZ);
     KirwaRes::initSprite(stick(), "Scene06Mandi_Korek/KorekCottonBud.png");
 }
 
 void Scene06Mandi_Korek::onTouchMoved(Vec2 point) {
-    if (!frame.dragging)
+    if (!frame.holdsTool())
         return;
     stick().setPosition(point);
     for (int index = 0; index < std::ssize(earDirt); ++index)
@@ -83,13 +83,13 @@ void Scene06Mandi_Korek::onTouchMoved(Vec2 point) {
 }
 
 void Scene06Mandi_Korek::onTouchEnded(Vec2 /*point*/) {
-    if (!std::exchange(frame.dragging, false))
+    if (!frame.letGo())
         return;
     rubSoundId.stop();
     if (toolUsed)
         return;
     gantiGambar();
-    frame.sendBack(stick(), [this] { stick().setZOrder(kInCupZ); });
+    frame.sendBack([this] { stick().setZOrder(kInCupZ); });
     needPick = true;
 }
 
@@ -115,7 +115,7 @@ void Scene06Mandi_Korek::cekKena() {
 
 void Scene06Mandi_Korek::wipe(Sprite& dirt) {
     rubSoundId.start();
-    if (strokeSpot(dirt, -75) && ++frame.doneCount == std::ssize(earDirt))
+    if (strokeSpot(dirt, -75) && frame.itemDone())
         Selesai();
 }
 
@@ -124,13 +124,13 @@ void Scene06Mandi_Korek::flick(Sprite& dirt) {
     KirwaAudio::playEffect("sfx/jump");
     dirt.setTag(kSpotDone);
     dirt.run(sequence(jumpBy(0.3F, {-150, -600}, 100, 1), fadeOut(0.5F)));
-    if (++frame.doneCount == std::ssize(earDirt))
+    if (frame.itemDone())
         after(*this, 1, [this] { Selesai(); });
 }
 
 void Scene06Mandi_Korek::Selesai() {
     rubSoundId.stop();
-    frame.finish(stick());
+    frame.finish();
 }
 
 } // namespace game

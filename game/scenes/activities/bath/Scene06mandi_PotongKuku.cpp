@@ -6,8 +6,6 @@
 
 #include <fmt/core.h>
 
-#include <utility>
-
 namespace game {
 namespace {
 
@@ -47,33 +45,32 @@ Scene06mandi_PotongKuku::Scene06mandi_PotongKuku() {
         const std::string picture = fmt::format("Scene06mandi_PotongKuku/PotongKuku{}.png", nails.size() + 1);
         nails.emplace_back(addPicture(*this, picture, centred(nail.place), kHandZ))->setTag(kSpotOpen);
     }
-    frame.toolHome = scissors->position();
-    frame.open({.stampPosition = centred({148, 159}), .stampZ = kHandZ, .stampScale = 1});
+    frame.useTool(*scissors);
+    frame.open({.items = kNails.size(), .stampPosition = centred({148, 159}), .stampZ = kHandZ, .stampScale = 1});
 }
 
 bool Scene06mandi_PotongKuku::onTouchBegan(Vec2 point) {
-    if (frame.frozen)
+    if (frame.isFrozen())
         return false;
-    frame.dragging = isTouched(*scissors, point);
-    if (frame.dragging)
+    if (frame.grab(point))
         scissors->setRotation(0);
     return true;
 }
 
 void Scene06mandi_PotongKuku::onTouchMoved(Vec2 point) {
-    if (!frame.dragging)
+    if (!frame.holdsTool())
         return;
     scissors->setZOrder(kHeldZ);
     scissors->setPosition(point);
 }
 
 void Scene06mandi_PotongKuku::onTouchEnded(Vec2 /*point*/) {
-    if (!std::exchange(frame.dragging, false))
+    if (!frame.letGo())
         return;
     if (const int nail = firstOpenSpot(nails, bladeArea()); nail >= 0)
         cut(nail);
     else
-        frame.sendBack(*scissors);
+        frame.sendBack();
 }
 
 Rect Scene06mandi_PotongKuku::bladeArea() const {
@@ -83,8 +80,8 @@ Rect Scene06mandi_PotongKuku::bladeArea() const {
 
 void Scene06mandi_PotongKuku::cut(int index) {
     const Nail& pose = kNails[index];
-    frame.frozen = true;
-    ++frame.doneCount;
+    frame.freeze();
+    frame.itemDone();
     KirwaAudio::playEffect("sfx/potongKuku");
 
     scissors->setRotation(pose.turn);
@@ -101,10 +98,8 @@ void Scene06mandi_PotongKuku::cut(int index) {
 }
 
 void Scene06mandi_PotongKuku::cekBenar() {
-    if (frame.doneCount < std::ssize(nails))
-        return;
-    frame.doneCount = 0;
-    frame.finishAtOnce();
+    if (frame.allDone())
+        frame.finishAtOnce();
 }
 
 } // namespace game

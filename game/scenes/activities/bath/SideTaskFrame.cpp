@@ -19,6 +19,7 @@ SideTaskFrame::SideTaskFrame(Layer& layer)
       topBar(layer, [this] { ButtonHomeCallback(); }) {}
 
 void SideTaskFrame::open(const Values& values) {
+    items_ = values.items;
     stamp = addPicture(layer_, "StempelOK.png", values.stampPosition, values.stampZ);
     stamp->setScale(values.stampScale);
     stamp->setVisible(false);
@@ -36,19 +37,31 @@ void SideTaskFrame::playOpening(float popInDelay) {
     afterOpening();
 }
 
-void SideTaskFrame::sendBack(Sprite& tool, std::function<void()> onArrival) {
-    playMissSound();
-    frozen = true;
-    tool.run(sequence(moveTo(0.5F, toolHome), call(std::move(onArrival)), call([this] { unfreeze(); })));
+void SideTaskFrame::useTool(Sprite& tool) {
+    tool_ = &tool;
+    toolHome = tool.position();
 }
 
-void SideTaskFrame::finish(Sprite& tool) {
+bool SideTaskFrame::grab(Vec2 point) {
+    dragging = isTouched(*tool_, point);
+    return dragging;
+}
+
+void SideTaskFrame::sendBack(std::function<void()> onArrival) {
+    playMissSound();
+    frozen = true;
+    tool_->run(sequence(moveTo(0.5F, toolHome), call(std::move(onArrival)), call([this] { unfreeze(); })));
+}
+
+void SideTaskFrame::finish() {
     showStamp();
-    tool.run(sequence(moveTo(0.5F, toolHome), fadeOut(0.5F)));
+    tool_->run(sequence(moveTo(0.5F, toolHome), fadeOut(0.5F)));
     layer_.run(sequence(delay(1), call([this] { unfreeze(); }), delay(0.5F), call([this] { playClosing(); })));
 }
 
 void SideTaskFrame::finishAtOnce() {
+    // What was under way stops, and the count starts over, so that nothing finishes the task again.
+    doneCount = 0;
     GlobalVar::layerCleanup(layer_);
     showStamp();
     after(layer_, 0.5F, [this] { playClosing(); });

@@ -2,9 +2,9 @@
 
 #include "game/scenes/activities/going_home/Celebration.h"
 #include "game/scenes/activities/going_home/GiftPanel.h"
-#include "game/scenes/activities/reception/MotherQueue.h"
 #include "game/scenes/common/CoinCollection.h"
 #include "game/scenes/common/Exits.h"
+#include "game/scenes/common/MotherQueue.h"
 
 namespace game {
 

@@ -88,13 +88,11 @@ void Scene05GantiPopok::rollUpNappy() {
 
 void Scene05GantiPopok::STATE4() {
     state = Step::Bin;
-    itemPlaced = false;
     supplies.pulseBin();
     hint.showWayToBin();
 }
 
 void Scene05GantiPopok::dropNappyInBin() {
-    itemPlaced = true;
     supplies.takeIntoBin();
     nappy.throwInto(Supplies::binOpening());
     pauseBefore(&Scene05GantiPopok::STATE5, 0.5F);
@@ -102,13 +100,11 @@ void Scene05GantiPopok::dropNappyInBin() {
 
 void Scene05GantiPopok::STATE5() {
     state = Step::Powder;
-    itemPlaced = false;
     supplies.pulsePowder();
     hint.showBringingToBaby({793, 469});
 }
 
 void Scene05GantiPopok::powderBaby() {
-    itemPlaced = true;
     supplies.shakePowder(nappy.middlePatch());
     nappy.showPowder();
     pauseBefore(&Scene05GantiPopok::STATE6, 5.2F);
@@ -116,7 +112,6 @@ void Scene05GantiPopok::powderBaby() {
 
 void Scene05GantiPopok::STATE6() {
     state = Step::CleanNappy;
-    itemPlaced = false;
     supplies.pulseCleanNappy();
     hint.showBringingToBaby({787, 202});
 }
@@ -188,14 +183,13 @@ void Scene05GantiPopok::onTouchMoved(Vec2 point) {
 }
 
 void Scene05GantiPopok::onTouchEnded(Vec2 point) {
-    if (const Target target = currentDrag().target; target != Target::Pull && dragging && !itemPlaced) {
+    if (const Target target = currentDrag().target; target != Target::Pull && dragging) {
         if (target == Target::Bin && supplies.binHolds(point))
             arrive();
         else
             sendBack();
     }
     dragging = false;
-    itemPlaced = false;
 }
 
 bool Scene05GantiPopok::grab(Vec2 point) {

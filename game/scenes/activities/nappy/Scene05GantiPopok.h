@@ -98,8 +98,6 @@ private:
     bool frozen = false;
     /// The finger holds the piece of this step.
     bool dragging = false;
-    /// What was carried has arrived, so lifting the finger sends nothing back.
-    bool itemPlaced = false;
     bool finished = false;
     Exits<Exit> exits;
     Step state = Step::OpenTabs;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/scenes/activities/reception/MotherQueue.h"
 #include "game/scenes/common/CoinCollection.h"
 #include "game/scenes/common/Exits.h"
+#include "game/scenes/common/MotherQueue.h"
 #include "game/scenes/common/ResultDialog.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/scenes/activities/reception/ReceptionRoom.h"
+#include "game/scenes/common/ReceptionRoom.h"
 
 #include <span>
 

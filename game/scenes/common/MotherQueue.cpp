@@ -1,4 +1,4 @@
-#include "game/scenes/activities/reception/MotherQueue.h"
+#include "game/scenes/common/MotherQueue.h"
 
 #include "game/scenes/common/Screen.h"
 

@@ -1,4 +1,4 @@
-#include "game/scenes/activities/reception/ReceptionRoom.h"
+#include "game/scenes/common/ReceptionRoom.h"
 
 #include "game/scenes/common/Screen.h"
 

@@ -1,4 +1,4 @@
-#include "game/scenes/activities/reception/ReceptionProps.h"
+#include "game/scenes/common/ReceptionProps.h"
 
 #include "game/scenes/common/Screen.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/scenes/activities/reception/ReceptionAds.h"
-#include "game/scenes/activities/reception/ReceptionProps.h"
+#include "game/scenes/common/ReceptionAds.h"
+#include "game/scenes/common/ReceptionProps.h"
 #include "game/scenes/common/TopBar.h"
 
 namespace game {

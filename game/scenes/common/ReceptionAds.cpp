@@ -1,4 +1,4 @@
-#include "game/scenes/activities/reception/ReceptionAds.h"
+#include "game/scenes/common/ReceptionAds.h"
 
 #include "game/ads/NativeAds.h"
 #include "game/scenes/common/AdPieces.h"
