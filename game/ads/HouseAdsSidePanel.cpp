@@ -1,10 +1,6 @@
 #include "game/ads/AdMark.h"
 #include "game/ads/KirwaInternalAds.h"
-#include "game/core/KirwaAudio.h"
 #include "game/core/PopIn.h"
-#include "game/scenes/common/Leaving.h"
-#include "game/scenes/rewards/SceneMore.h"
-#include "game/scenes/rewards/SceneTokoKirwa.h"
 
 #include <algorithm>
 
@@ -96,15 +92,10 @@ void layOutRow(const std::vector<Button*>& icons, const Button& moreGames, Node&
     end.setPosition({right, 0});
 }
 
-void leaveForWebPage(Layer& layer, SceneMaker page) {
-    stopScreen(layer);
-    KirwaAudio::playEffect("sfx/touch");
-    leaveFor(page, WebFrame::kFadeSeconds);
-}
-
 } // namespace
 
-void KirwaInternalAds::addSideAds(Layer& layer, Vec2 shopPosition, int zOrder, SideMode mode) {
+void KirwaInternalAds::addSideAds(Layer& layer, Vec2 shopPosition, int zOrder, SideMode mode,
+                                  const SideButtons& buttons) {
     // Every icon is asked for, even after a missing one, because the asking is what reports its view.
     std::vector<int> iconIds;
     bool allLoaded = !adsVector.empty();
@@ -119,8 +110,8 @@ void KirwaInternalAds::addSideAds(Layer& layer, Vec2 shopPosition, int zOrder, S
     Layer& panel = addScreenLayer(layer, kPanelName, zOrder);
     Node& strip = addStrip(panel, allLoaded);
     Menu& menu = *panel.add(std::make_unique<Menu>());
-    const Button& moreGames = addMoreGamesButton(layer, menu, mode, scale);
-    addShopButton(layer, menu, shopPosition);
+    const Button& moreGames = addMoreGamesButton(menu, mode, scale, buttons.onMoreGamesButton);
+    addShopButton(menu, shopPosition, buttons.onShopButton);
     if (!allLoaded)
         return;
 
@@ -143,11 +134,11 @@ Layer& KirwaInternalAds::addScreenLayer(Layer& layer, const char* name, int zOrd
     return added;
 }
 
-Button& KirwaInternalAds::addMoreGamesButton(Layer& layer, Menu& menu, SideMode mode, float scale) {
+Button& KirwaInternalAds::addMoreGamesButton(Menu& menu, SideMode mode, float scale, std::function<void()> onPress) {
     const bool atBottom = mode == Mode::BottomRow;
     Button& button = *menu.add(KirwaRes::createButton(
         atBottom ? "internal/PanelMoreGamesB.png" : "internal/PanelMoreGames.png",
-        [&layer](MenuItem&) { onMoreGamesButton(layer); }, atBottom ? BottomLeft : TopLeft, kFile));
+        [onPress = std::move(onPress)](MenuItem&) { onPress(); }, atBottom ? BottomLeft : TopLeft, kFile));
     const Vec2 half = button.size().center() * scale;
     button.setPosition({half.x, atBottom ? half.y : GlobalVar::winSize.height - half.y});
     popIn(button, 0.15F, 0.5F, scale);
@@ -167,9 +158,9 @@ void KirwaInternalAds::showMoreGamesIcon(Sprite& icon, int number) {
     KirwaRes::initSprite(icon, "SceneMenu/Icon (" + std::to_string(number) + ").png");
 }
 
-void KirwaInternalAds::addShopButton(Layer& layer, Menu& menu, Vec2 position) {
+void KirwaInternalAds::addShopButton(Menu& menu, Vec2 position, std::function<void()> onPress) {
     Button& shop = *menu.add(KirwaRes::createButton(
-        "internal/store/menu/PanelToko.png", [&layer](MenuItem&) { onShopButton(layer); }, Center, kFile));
+        "internal/store/menu/PanelToko.png", [onPress = std::move(onPress)](MenuItem&) { onPress(); }, Center, kFile));
     shop.setPosition(position);
     popIn(shop, 0.17F);
     addAdMark(shop, {0, 32});
@@ -216,14 +207,6 @@ float KirwaInternalAds::scaleToFit(const Node& picture, Size room) {
 
 void KirwaInternalAds::onIconAdButton(MenuItem& button) {
     openAd(button.tag());
-}
-
-void KirwaInternalAds::onMoreGamesButton(Layer& layer) {
-    leaveForWebPage(layer, SceneMore::scene);
-}
-
-void KirwaInternalAds::onShopButton(Layer& layer) {
-    leaveForWebPage(layer, SceneTokoKirwa::scene);
 }
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "game/core/Prelude.h"
 
 #include <array>
+#include <functional>
 
 namespace game {
 
@@ -48,9 +49,16 @@ public:
     static std::string getAdDescriptionID() { return _descriptionID; }
     static std::string getAdDescriptionEN() { return _descriptionEN; }
 
+    /// What the side panel's two buttons do. They lead out of the screen that carries the panel, which leaves by its
+    /// own ways out.
+    struct SideButtons {
+        std::function<void()> onMoreGamesButton;
+        std::function<void()> onShopButton;
+    };
+
     /// Adds the side panel: the more-games button, the web shop's button and, if all their pictures have arrived by
     /// now, the icon ads.
-    static void addSideAds(Layer& layer, Vec2 shopPosition, int zOrder, SideMode mode);
+    static void addSideAds(Layer& layer, Vec2 shopPosition, int zOrder, SideMode mode, const SideButtons& buttons);
     static void setSideAdsVisible(Layer& layer, bool visible);
 
     /// The exit unit of the language in use.
@@ -93,20 +101,18 @@ private:
     /// 1, or less for a picture from the server that is larger than the room for it.
     static float scaleToFit(const Node& picture, Size room);
 
-    static Button& addMoreGamesButton(Layer& layer, Menu& menu, SideMode mode, float scale);
+    static Button& addMoreGamesButton(Menu& menu, SideMode mode, float scale, std::function<void()> onPress);
     static void showMoreGamesIcon(Sprite& icon, int number);
     static void showMoreGamesIcon1(Sprite& icon) { showMoreGamesIcon(icon, 1); }
     static void showMoreGamesIcon2(Sprite& icon) { showMoreGamesIcon(icon, 2); }
     static void showMoreGamesIcon3(Sprite& icon) { showMoreGamesIcon(icon, 3); }
-    static void addShopButton(Layer& layer, Menu& menu, Vec2 position);
+    static void addShopButton(Menu& menu, Vec2 position, std::function<void()> onPress);
     /// These two turn an item of the shop window from a shirt into a book, or back.
     static void swapShopItemA(Sprite& item);
     static void swapShopItemB(Sprite& item);
     /// Each button is tagged with its unit's id.
     static std::vector<Button*> addIconAds(Menu& menu, const std::vector<int>& ids, float scale);
 
-    static void onMoreGamesButton(Layer& layer);
-    static void onShopButton(Layer& layer);
     static void onIconAdButton(MenuItem& button);
     static void onExitAdButton(MenuItem& button);
     static void onExitButton(MenuItem& button);

@@ -8,11 +8,35 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <utility>
 #include <vector>
 
 namespace game {
+namespace exits {
+
+/// Whether `code` is one of its enumeration's named values. The compiler writes a value's name into the name of
+/// the function that it instantiates, and a cast, "(Exit)8", for a number that the enumeration does not name.
+template <auto code>
+constexpr bool isNamed() {
+    constexpr std::string_view function = __PRETTY_FUNCTION__;
+    constexpr std::size_t value = function.find("code = ") + std::string_view("code = ").size();
+    return function[value] != '(';
+}
+
+/// More codes than any screen has ways out.
+inline constexpr int kCodesLooked = 32;
+
+/// Every code below `kCodesLooked` that the enumeration names.
+template <class Exit, int... codes>
+std::vector<Exit> named(std::integer_sequence<int, codes...> /*codes*/) {
+    std::vector<Exit> found;
+    ((isNamed<static_cast<Exit>(codes)>() ? found.push_back(static_cast<Exit>(codes)) : void()), ...);
+    return found;
+}
+
+} // namespace exits
 
 /// One way out of a screen: the screen it leads to, and how.
 struct Way {
@@ -32,9 +56,9 @@ struct Way {
 ///     playClosing    frozen for good, the screen's own closing steps, afterClosing
 ///     afterClosing   actions, timers and effects stopped, the screen's steps for then, and the way of nextScene
 ///
-/// `nextScene`, `playClosing` and `afterClosing` keep the names that the screens have always given them. A code that
-/// no way holds is an error, said in the log, which fails a test; in a child's game the screen stays closed where it
-/// is.
+/// `nextScene`, `playClosing` and `afterClosing` keep the names that the screens have always given them. An exit of
+/// the enumeration that no way holds is an error, said in the log as the screen is made, which fails its first test;
+/// should it still be taken in a child's game, the screen stays closed where it is.
 template <class Exit>
 class Exits {
 public:
@@ -56,9 +80,9 @@ public:
 
     /// `frozen` is the screen's, which refuses touches while it is set.
     Exits(Layer& layer, bool& frozen, Plan plan) : layer_(layer), frozen_(frozen), plan_(std::move(plan)) {
-        for (const std::optional<Exit> stated : {plan_.back, plan_.play})
-            if (stated && !wayOf(*stated))
-                log::error("{}: the back key's exit {} has no way out", whose(), static_cast<int>(*stated));
+        for (const Exit exit : exits::named<Exit>(std::make_integer_sequence<int, exits::kCodesLooked>{}))
+            if (!wayOf(exit))
+                log::error("{}: exit {} has no way out", whose(), static_cast<int>(exit));
     }
 
     /// For a button that leaves.

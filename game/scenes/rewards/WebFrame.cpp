@@ -4,7 +4,6 @@
 #include "engine/net/Url.h"
 #include "game/core/VisibleRect.h"
 #include "game/platform/KirwaAds.h"
-#include "game/scenes/common/Leaving.h"
 #include "game/scenes/common/Screen.h"
 #include "game/scenes/shell/menu/SceneMenu.h"
 
@@ -113,7 +112,7 @@ bool WebFrame::beginClosing(CloseSound sound) {
 
 void WebFrame::finish() {
     KirwaRes::unloadTexturePack(kAtlas);
-    leaveFor(SceneMenu::scene, kFadeSeconds);
+    leaveByPageFade(SceneMenu::scene);
 }
 
 } // namespace game

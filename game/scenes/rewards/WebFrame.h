@@ -2,6 +2,7 @@
 
 #include "engine/web/WebView.h"
 #include "game/core/GlobalVar.h"
+#include "game/scenes/common/Leaving.h"
 
 #include <functional>
 
@@ -13,6 +14,8 @@ class WebFrame {
 public:
     /// Into a web page and out of it.
     static constexpr float kFadeSeconds = 0.25F;
+    /// The way into a web page and out of it: a fade that is a little longer than the other screens'.
+    static void leaveByPageFade(SceneMaker next) { leaveFor(next, kFadeSeconds); }
 
     /// What a screen does of its own.
     struct Handlers {

@@ -134,7 +134,7 @@ TEST(SidePanel, RowsRunAlongTheTopOrTheBottomAndAreSmallerOnATablet) {
         });
         auto& layer = static_cast<Layer&>(*game.engine().stage().runningScene()->childTagged(1));
         layer.setPosition({40, 0});
-        KirwaInternalAds::addSideAds(layer, {900, 400}, 5, row.mode);
+        KirwaInternalAds::addSideAds(layer, {900, 400}, 5, row.mode, {});
         game.step(1);
         game.shot(row.tablet ? "bottom" : "top");
 

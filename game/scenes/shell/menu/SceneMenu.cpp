@@ -10,6 +10,7 @@
 #include "game/scenes/rewards/SceneMember.h"
 #include "game/scenes/rewards/SceneMore.h"
 #include "game/scenes/rewards/ScenePersetujuan.h"
+#include "game/scenes/rewards/SceneTokoKirwa.h"
 #include "game/scenes/rewards/shop/SceneStore.h"
 #include "game/scenes/rewards/wheel/SceneWheelofFortune.h"
 #include "game/scenes/shell/SceneExit.h"
@@ -54,10 +55,12 @@ SceneMenu::SceneMenu()
                       {Exit::Shop, {SceneStore::scene}},
                       {Exit::Quit, {SceneExit::scene}},
                       {Exit::MoreGames, {SceneMore::scene}},
-                      {Exit::Reload, {SceneLoading::scene}}},
+                      {Exit::Reload, {SceneLoading::scene}},
+                      {Exit::BrandPage, {SceneMore::scene, WebFrame::leaveByPageFade}},
+                      {Exit::WebStore, {SceneTokoKirwa::scene, WebFrame::leaveByPageFade}}},
              .closing = NativeAds::removeAds,
-             // Another button can overtake the language button's way to the loading screen, and the voices go by
-             // this copy.
+             // Another button, the side panel's too, can overtake the language button's way to the loading screen,
+             // and the voices and the web pages go by this copy.
              .stopped = [] { GlobalVar::language = CustomVar::getBahasa(); }}) {
     CustomVar::_isIndonesia = NativeAds::isIndonesia();
     KirwaAds::hideBanner();
@@ -71,7 +74,9 @@ SceneMenu::SceneMenu()
                   20);
     listenToInput(*this);
     KirwaInternalAds::addSideAds(*this, {GlobalVar::winSize.width - 45, GlobalVar::winSize.height - 155}, 5,
-                                 KirwaInternalAds::SideMode::Column);
+                                 KirwaInternalAds::SideMode::Column,
+                                 {.onMoreGamesButton = [this] { exits.leave(Exit::BrandPage); },
+                                  .onShopButton = [this] { exits.leave(Exit::WebStore); }});
     playOpening();
 }
 

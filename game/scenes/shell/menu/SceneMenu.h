@@ -17,7 +17,8 @@ public:
     SceneMenu();
 
 private:
-    enum class Exit { Members, Play, ForParents, Wheel, Shop, Quit, MoreGames, Reload };
+    /// The side panel's two come last: the brand page and the web store, through the web pages' own fade.
+    enum class Exit { Members, Play, ForParents, Wheel, Shop, Quit, MoreGames, Reload, BrandPage, WebStore };
 
     void addButtons();
     void addToggles();

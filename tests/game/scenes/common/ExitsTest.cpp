@@ -13,12 +13,13 @@ using namespace support;
 using namespace testing;
 
 enum class Exit { Home, Nowhere };
+enum class OnlyHome { Home };
 
 std::unique_ptr<Scene> makeHome() {
     return std::make_unique<Scene>("Home");
 }
 
-TEST(Exits, AnExitWithoutAWayIsAnErrorAndTheScreenStaysClosedWhereItIs) {
+TEST(Exits, AnExitWithoutAWayIsAnErrorAsTheScreenIsMadeAndTakenTheScreenStaysClosedWhereItIs) {
     TestGame game;
     game.allowErrors();
     game.open([] { return std::make_unique<Scene>("Empty"); });
@@ -30,16 +31,17 @@ TEST(Exits, AnExitWithoutAWayIsAnErrorAndTheScreenStaysClosedWhereItIs) {
     };
     bool frozen = false;
 
-    Exits<Exit> unstated(layer, frozen, {.ways = {{Exit::Home, {makeHome}}}});
+    Exits<OnlyHome> unstated(layer, frozen, {.ways = {{OnlyHome::Home, {makeHome}}}});
+    EXPECT_THAT(errorsLogged(), IsEmpty()) << "every exit has its way";
     unstated.onBackKey(false);
     EXPECT_THAT(errorsLogged(), ElementsAre("Empty: the back key has no exit stated"));
     EXPECT_FALSE(frozen) << "the back key does nothing";
 
-    const Exits<Exit> misstated(layer, frozen, {.ways = {{Exit::Home, {makeHome}}}, .back = Exit::Nowhere});
-    EXPECT_THAT(errorsLogged(), Contains("Empty: the back key's exit 1 has no way out")) << "said as it is made";
+    Exits<Exit> forgetful(layer, frozen, {.ways = {{Exit::Home, {makeHome}}}, .back = Exit::Home, .play = Exit::Home});
+    EXPECT_THAT(errorsLogged(), ElementsAre(_, "Empty: exit 1 has no way out")) << "said as it is made";
+    EXPECT_FALSE(frozen);
 
-    Exits<Exit> exits(layer, frozen, {.ways = {{Exit::Home, {makeHome}}}, .back = Exit::Home, .play = Exit::Home});
-    exits.closeFor(Exit::Nowhere);
+    forgetful.closeFor(Exit::Nowhere);
     EXPECT_THAT(errorsLogged(), ElementsAre(_, _, "Empty: exit 1 has no way out"));
     EXPECT_TRUE(frozen);
     game.step(1);

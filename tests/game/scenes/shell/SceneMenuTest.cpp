@@ -124,6 +124,25 @@ TEST(SceneMenu, PlayRightAfterTheLanguageButtonSpeaksTheNewLanguage) {
     EXPECT_THAT(game.sounds(), Contains("sfx/voices_en/title.ogg"));
 }
 
+TEST(SceneMenu, TheSidePanelsStoreRightAfterTheLanguageButtonOpensInTheNewLanguage) {
+    TestGame game;
+    for (const double wait : {0.05, 0.1, 0.3}) {
+        SCOPED_TRACE(wait);
+        game.store().setInt("Language", 0);
+        openQuietMenu(game);
+        game.tapOn("ButtonLang_ID");
+        game.step(wait);
+        game.tapOn("PanelToko.png");
+        ASSERT_TRUE(game.stepUntilScene("SceneTokoKirwa", 0.3)) << "the store overtakes the language button's bounce";
+        EXPECT_EQ(game.saved().getInt("Language", -1), 1);
+        EXPECT_TRUE(game.sees("internal/store/EN_HeaderStore.png"));
+        EXPECT_FALSE(game.sees("internal/store/HeaderStore.png"));
+        ASSERT_TRUE(game.stepUntil([&] { return game.sees("This link is not set."); }, 1));
+        game.tapOn("ButtonOk");
+        ASSERT_TRUE(game.stepUntilScene("SceneMenu", 0.3));
+    }
+}
+
 TEST(SceneMenu, TheMusicSwitchActsAtOnceAndIsRemembered) {
     TestGame game;
     const Audio& audio = game.engine().audio();
