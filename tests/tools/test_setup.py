@@ -15,17 +15,20 @@ SETUP = Path(__file__).resolve().parents[2] / "tools" / "setup.sh"
 
 # Each stand-in notes its arguments in calls.txt, a line a call.
 STAND_INS = {
-    # With HALF_DONE=all, what dpkg finishes is all that was missing.
+    # INSTALLED names what is in already. With HALF_DONE=all, what dpkg finishes is all that was missing.
     "dpkg-query": textwrap.dedent("""\
+        printf "installed %s\\n" ${INSTALLED:-}
         if [[ ${HALF_DONE:-} == all ]] && grep -q "^dpkg --configure -a" "$CALLS"; then
             printf "installed %s\\n" soap towel
         fi"""),
     "dpkg": '[[ $1 != --audit || -z ${HALF_DONE:-} ]] || echo "The following packages are only half configured"',
     "sudo": '[[ $1 == -n ]] && shift; exec "$@"',
+    # PLAN is what apt says it would do: how many packages it upgrades and installs, and what it still has to get.
     "apt-get": textwrap.dedent("""\
         if [[ " $* " == *" --print-uris "* ]]; then
-            echo "1 upgraded, 4 newly installed, 0 to remove and 0 not upgraded."
-            echo "Need to get 5,120 kB of archives."
+            IFS=: read -r upgraded installed get <<<"${PLAN:-1:4:5,120 kB}"
+            echo "$upgraded upgraded, $installed newly installed, 0 to remove and 0 not upgraded."
+            [[ -z $get ]] || echo "Need to get $get of archives."
             echo "After this operation, 9 MB of additional disk space will be used."
         fi"""),
     "ctest": 'cat "$CTEST_SAYS"; exit "${CTEST_STATUS:-0}"',
@@ -112,6 +115,29 @@ class Setup(unittest.TestCase):
         status, said = self.run_setup('needs_root "As root, run:" soap towel', HALF_DONE="yes")
         self.assertIn("    su -c 'dpkg --configure -a; apt-get update && apt-get install -f --no-install-recommends "
                       "soap towel'", said.splitlines())
+
+    def test_the_words_agree_with_how_many_packages_there_are_and_what_is_left_to_download(self):
+        # One missing package, or two, and what apt says they bring and what of it is not in its cache yet.
+        one, two = "Zelvorin needs 1 more Debian package,", "Zelvorin needs 2 more Debian packages,"
+        for installed, plan, without_root, installing in [
+            ("towel", "0:1:5,120 kB", [one, "About 5,120 kB to download, 9 MB on disk."],
+             "Installing 1 Debian package: about 5,120 kB to download, 9 MB on disk."),
+            ("towel", "1:4:0 B/5,120 kB",
+             [one, "With what it brings, about 5 packages: nothing to download, 9 MB on disk."],
+             "Installing 5 Debian packages: nothing to download, about 9 MB on disk."),
+            ("", "0:2:", [two, "Nothing to download, about 9 MB on disk."],
+             "Installing 2 Debian packages: nothing to download, about 9 MB on disk."),
+            ("", "0:0:", [two], None),
+        ]:
+            with self.subTest(installed=installed, plan=plan):
+                status, said = self.run_setup("needs_root \"As root, run:\" $(missing_in play)", INSTALLED=installed,
+                                              PLAN=plan)
+                self.assertEqual(status, 1)
+                lines = said.splitlines()
+                self.assertEqual([lines[0].split(" which")[0], *lines[1:-3]], without_root)
+                if installing:
+                    status, said = self.run_setup("install_packages play", INSTALLED=installed, PLAN=plan)
+                    self.assertEqual((status, said.splitlines()), (0, [installing]))
 
     def test_of_the_tests_only_the_failing_ones_are_shown_whole_and_the_last_line_counts_them(self):
         for ctest_says, ctest_status, expected_status, last_line in [(PASSED, 0, 0, "Bath: 2 passed, 0 failed"),
