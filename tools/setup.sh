@@ -45,21 +45,23 @@ install_packages() {
     mapfile -t missing < <(missing_in "$@")
     ((${#missing[@]})) || return 0
 
-    if ((EUID != 0)); then
-        local packages=packages
-        ((${#missing[@]} > 1)) || packages=package
-        # A sudo that asks for a password needs the terminal to ask in.
-        if sudo -n true 2>/dev/null; then
-            sudo=(sudo -n)
-        elif ! command -v sudo >/dev/null; then
-            needs_root "As root, run:" "${missing[@]}"
-        elif { : </dev/tty; } 2>/dev/null; then
-            echo "Installing the missing Debian $packages needs root: sudo asks for your password." >&2
-            sudo -v || needs_root "sudo refused. As root, run:" "${missing[@]}"
-            sudo=(sudo -n)
-        else
-            needs_root "Run $0 in a terminal, where sudo can ask for your password. Or as root, run:" "${missing[@]}"
-        fi
+    if (($(id -u) != 0)); then
+        local packages=packages them=them
+        ((${#missing[@]} > 1)) || { packages=package; them=it; }
+        case $(what_sudo_does) in
+            lets) sudo=(sudo -n) ;;
+            missing) needs_root "As root, run:" "${missing[@]}" ;;
+            refuses) needs_root "sudo does not let you install $them. As root, run:" "${missing[@]}" ;;
+            asks)
+                # It needs the terminal to ask in.
+                { : </dev/tty; } 2>/dev/null ||
+                    needs_root "Run $0 in a terminal, where sudo can ask for your password. Or as root, run:" \
+                        "${missing[@]}"
+                echo "Installing the missing Debian $packages needs root: sudo asks for your password." >&2
+                sudo -v || needs_root "sudo refused. As root, run:" "${missing[@]}"
+                sudo=(sudo -n)
+                ;;
+        esac
     fi
     # The desktop's own updates may hold apt's lock for a while.
     local apt=(env DEBIAN_FRONTEND=noninteractive LC_ALL=C apt-get -o DPkg::Lock::Timeout=300)
@@ -83,6 +85,20 @@ install_packages() {
     # shellcheck disable=SC2016
     watched_step Packages apt_progress "${sudo[@]}" sh -c 'exec "$@" 3>>"$0"' "$scratch/apt" \
         "${apt[@]}" install -y --no-install-recommends -o APT::Status-Fd=3 -o Dpkg::Use-Pty=0 "${missing[@]}"
+}
+
+# What sudo does with a command: lets it run, asks for a password first, or refuses; or it is missing. sudo -n -v runs
+# nothing and asks nothing: it says that a password is required when sudo would ask for one, and otherwise why not.
+what_sudo_does() {
+    if sudo -n true 2>/dev/null; then
+        echo lets
+    elif ! command -v sudo >/dev/null; then
+        echo missing
+    elif [[ $(LC_ALL=C sudo -n -v 2>&1) == *"a password is required"* ]]; then
+        echo asks
+    else
+        echo refuses
+    fi
 }
 
 # A run that was stopped while dpkg set packages up leaves them half done, and apt installs nothing more until they are
