@@ -45,19 +45,23 @@ install_packages() {
     mapfile -t missing < <(missing_in "$@")
     ((${#missing[@]})) || return 0
 
-    if ((EUID != 0)); then
-        # A sudo that asks for a password needs the terminal to ask in.
-        if sudo -n true 2>/dev/null; then
-            sudo=(sudo -n)
-        elif ! command -v sudo >/dev/null; then
-            needs_root "As root, run:" "${missing[@]}"
-        elif { : </dev/tty; } 2>/dev/null; then
-            echo "Installing the missing Debian packages needs root: sudo asks for your password." >&2
-            sudo -v || needs_root "sudo refused. As root, run:" "${missing[@]}"
-            sudo=(sudo -n)
-        else
-            needs_root "Run $0 in a terminal, where sudo can ask for your password. Or as root, run:" "${missing[@]}"
-        fi
+    if (($(id -u) != 0)); then
+        local packages=packages them=them
+        ((${#missing[@]} > 1)) || { packages=package; them=it; }
+        case $(what_sudo_does) in
+            lets) sudo=(sudo -n) ;;
+            missing) needs_root "As root, run:" "${missing[@]}" ;;
+            refuses) needs_root "sudo does not let you install $them. As root, run:" "${missing[@]}" ;;
+            asks)
+                # It needs the terminal to ask in.
+                { : </dev/tty; } 2>/dev/null ||
+                    needs_root "Run $0 in a terminal, where sudo can ask for your password. Or as root, run:" \
+                        "${missing[@]}"
+                echo "Installing the missing Debian $packages needs root: sudo asks for your password." >&2
+                sudo -v || needs_root "sudo refused. As root, run:" "${missing[@]}"
+                sudo=(sudo -n)
+                ;;
+        esac
     fi
     # The desktop's own updates may hold apt's lock for a while.
     local apt=(env DEBIAN_FRONTEND=noninteractive LC_ALL=C apt-get -o DPkg::Lock::Timeout=300)
@@ -74,13 +78,27 @@ install_packages() {
     logged "${sudo[@]}" "${apt[@]}" install --print-uris --no-install-recommends "${missing[@]}" ||
         failed "Looking up the packages"
     read_plan "$from"
-    final_line "Installing $count Debian packages: about ${download:-0 B} to download, ${disk:-little} on disk."
+    final_line "Installing $(plural "$count" "Debian package"): $(sizes "about ")."
 
     # apt tells its progress on the status file, which the shell below opens as root when sudo runs it.
     : >"$scratch/apt"
     # shellcheck disable=SC2016
     watched_step Packages apt_progress "${sudo[@]}" sh -c 'exec "$@" 3>>"$0"' "$scratch/apt" \
         "${apt[@]}" install -y --no-install-recommends -o APT::Status-Fd=3 -o Dpkg::Use-Pty=0 "${missing[@]}"
+}
+
+# What sudo does with a command: lets it run, asks for a password first, or refuses; or it is missing. sudo -n -v runs
+# nothing and asks nothing: it says that a password is required when sudo would ask for one, and otherwise why not.
+what_sudo_does() {
+    if sudo -n true 2>/dev/null; then
+        echo lets
+    elif ! command -v sudo >/dev/null; then
+        echo missing
+    elif [[ $(LC_ALL=C sudo -n -v 2>&1) == *"a password is required"* ]]; then
+        echo asks
+    else
+        echo refuses
+    fi
 }
 
 # A run that was stopped while dpkg set packages up leaves them half done, and apt installs nothing more until they are
@@ -110,21 +128,41 @@ read_plan() {
     disk=$(sed -n 's/^After this operation, \([0-9.,]* [kMG]\?B\) of additional.*/\1/p' <<<"$said" | tail -n1)
 }
 
+# sizes ABOUT: what the plan that read_plan read downloads and takes on disk, with ABOUT before the first figure.
+sizes() {
+    if [[ ${download:-0 B} == "0 B" ]]; then
+        echo "nothing to download, ${disk:+$1}${disk:-little} on disk"
+    else
+        echo "$1$download to download, ${disk:-little} on disk"
+    fi
+}
+
+# plural COUNT NOUN: the count and the noun, which takes an s unless the count is one.
+plural() {
+    if (($1 == 1)); then echo "$1 $2"; else echo "$1 $2s"; fi
+}
+
 # needs_root HOW PACKAGE...: says what is missing and how root installs it, and stops. apt tells anyone what it would
 # install with the packages; its lists may be older than root's next update, so the figures are only about right. What
 # an earlier run left half set up is finished first, as a run by root would.
 needs_root() {
-    local how=$1 from count download disk finish=''
+    local how=$1 from count download disk finish='' they_bring='they bring' sized
     shift
+    (($# > 1)) || they_bring='it brings'
     ! half_done || finish='dpkg --configure -a; '
     from=$(log_size)
     if logged env LC_ALL=C apt-get --print-uris install --no-install-recommends "$@"; then
         read_plan "$from"
     fi
     {
-        echo "Zelvorin needs $# more Debian packages, which only root can install."
-        ((${count:-0} == 0)) ||
-            echo "With what they bring, about $count packages: ${download:-0 B} to download, ${disk:-little} on disk."
+        echo "Zelvorin needs $(plural $# "more Debian package"), which only root can install."
+        # Packages that bring nothing more are not counted again.
+        if ((${count:-0} > $#)); then
+            echo "With what $they_bring, about $count packages: $(sizes "")."
+        elif ((${count:-0} > 0)); then
+            sized=$(sizes "about ")
+            echo "${sized^}."
+        fi
         echo "$how"
         echo "    su -c '${finish}apt-get update && apt-get install ${finish:+-f }--no-install-recommends $*'"
         echo "Then run $0 again."

@@ -3,6 +3,8 @@
 import json
 import os
 import pwd
+import re
+import shlex
 import shutil
 import signal
 import socket
@@ -44,6 +46,20 @@ class Program(unittest.TestCase):
                 self.assertNotEqual(done.returncode, 0)
                 self.assertEqual(len(done.stderr.splitlines()), 1, done.stderr)
                 self.assertIn(word, done.stderr)
+
+    def test_an_install_under_any_prefix_has_a_desktop_entry_that_starts_the_installed_program(self):
+        # The program stands at the top of its build, where CMake installs from. The desktop reads the entry's
+        # escapes before the quotes of its command, and starts it with a PATH that need not hold the prefix.
+        prefix = self.folder / "a home" / ".local"
+        subprocess.run(["cmake", "--install", PROGRAM.parent, "--prefix", prefix], check=True, capture_output=True,
+                       timeout=120)
+        entry = (prefix / "share" / "applications" / "zelvorin.desktop").read_text()
+        command = shlex.split(re.search(r"^Exec=(.*)$", entry, re.MULTILINE)[1].replace("\\\\", "\\"))
+        self.assertEqual(command, [str(prefix / "bin" / "zelvorin")])
+        done = subprocess.run([*command, "--version"], env=dict(HEADLESS, PATH="/usr/bin:/bin"), capture_output=True,
+                              text=True, timeout=60)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertRegex(done.stdout, r"^Zelvorin \d")
 
     def test_a_window_larger_than_the_screen_allows_is_made_smaller_and_ends_at_once(self):
         # Without a screen, the largest window is 3840 x 2160. No side goes below the smallest that --size takes.

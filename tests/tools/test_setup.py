@@ -1,5 +1,6 @@
 """Runs the steps that ./play and ./check share, with stand-ins for apt, dpkg, sudo and CTest that say what they did."""
 
+import contextlib
 import os
 import pty
 import re
@@ -15,17 +16,36 @@ SETUP = Path(__file__).resolve().parents[2] / "tools" / "setup.sh"
 
 # Each stand-in notes its arguments in calls.txt, a line a call.
 STAND_INS = {
-    # With HALF_DONE=all, what dpkg finishes is all that was missing.
+    # INSTALLED names what is in already. With HALF_DONE=all, what dpkg finishes is all that was missing.
     "dpkg-query": textwrap.dedent("""\
+        printf "installed %s\\n" ${INSTALLED:-}
         if [[ ${HALF_DONE:-} == all ]] && grep -q "^dpkg --configure -a" "$CALLS"; then
             printf "installed %s\\n" soap towel
         fi"""),
     "dpkg": '[[ $1 != --audit || -z ${HALF_DONE:-} ]] || echo "The following packages are only half configured"',
-    "sudo": '[[ $1 == -n ]] && shift; exec "$@"',
+    # SUDO says what sudo does with this user: lets commands run, asks for a password (which -v takes as typed right,
+    # as on a terminal), or refuses, as it does a user whom no rule names.
+    "sudo": textwrap.dedent("""\
+        [[ $1 == -n ]] && { asking=no; shift; }
+        case ${SUDO:-lets} in
+            asks) if [[ ! -e $CALLS.typed ]]; then
+                      [[ -z ${asking:-} ]] || { echo "sudo: a password is required" >&2; exit 1; }
+                      [[ $1 != -v ]] || : >"$CALLS.typed"
+                  fi ;;
+            refuses) if [[ $1 == -v ]]; then echo "Sorry, user pat may not run sudo on vm." >&2
+                     else echo "sudo: a password is required" >&2; fi
+                     exit 1 ;;
+        esac
+        [[ $1 == -v ]] || exec "$@"
+        """),
+    # Whoever runs the tests, the steps run as a user who is not root.
+    "id": '[[ $* == -u ]] && echo 1000 || exec /usr/bin/id "$@"',
+    # PLAN is what apt says it would do: how many packages it upgrades and installs, and what it still has to get.
     "apt-get": textwrap.dedent("""\
         if [[ " $* " == *" --print-uris "* ]]; then
-            echo "1 upgraded, 4 newly installed, 0 to remove and 0 not upgraded."
-            echo "Need to get 5,120 kB of archives."
+            IFS=: read -r upgraded installed get <<<"${PLAN:-1:4:5,120 kB}"
+            echo "$upgraded upgraded, $installed newly installed, 0 to remove and 0 not upgraded."
+            [[ -z $get ]] || echo "Need to get $get of archives."
             echo "After this operation, 9 MB of additional disk space will be used."
         fi"""),
     "ctest": 'cat "$CTEST_SAYS"; exit "${CTEST_STATUS:-0}"',
@@ -68,11 +88,19 @@ class Setup(unittest.TestCase):
         self.environment = dict(os.environ, PATH=f"{stand_ins}:{os.environ['PATH']}", CALLS=self.folder / "calls.txt",
                                 CTEST_SAYS=self.folder / "ctest.txt")
 
-    def run_setup(self, script, **environment):
-        """Runs the script after setup.sh as ./play does, away from a terminal, and answers its status and stderr."""
-        done = subprocess.run(["bash", "-c", f"set -euo pipefail; source {SETUP}; start_log play; {script}", "./play"],
-                              cwd=self.folder, env=dict(self.environment, **environment), stdin=subprocess.DEVNULL,
-                              capture_output=True, text=True, timeout=60)
+    def run_setup(self, script, terminal=False, **environment):
+        """Runs the script after setup.sh as ./play does, and answers its status and stderr. It runs away from any
+        terminal, or with one only for sudo to ask in: its output goes elsewhere all the same."""
+        command = ["bash", "-c", f"set -euo pipefail; source {SETUP}; start_log play; {script}", "./play"]
+        with contextlib.ExitStack() as stack:
+            if terminal:
+                ours, its = pty.openpty()
+                stack.callback(os.close, ours)
+                stack.callback(os.close, its)
+                command = ["setsid", "--ctty", *command]
+            done = subprocess.run(command, cwd=self.folder, env=dict(self.environment, **environment),
+                                  stdin=its if terminal else subprocess.DEVNULL, start_new_session=not terminal,
+                                  capture_output=True, text=True, timeout=60)
         return done.returncode, done.stderr
 
     def calls(self, command):
@@ -112,6 +140,51 @@ class Setup(unittest.TestCase):
         status, said = self.run_setup('needs_root "As root, run:" soap towel', HALF_DONE="yes")
         self.assertIn("    su -c 'dpkg --configure -a; apt-get update && apt-get install -f --no-install-recommends "
                       "soap towel'", said.splitlines())
+
+    def test_the_words_agree_with_how_many_packages_there_are_and_what_is_left_to_download(self):
+        # One missing package, or two, and what apt says they bring and what of it is not in its cache yet.
+        one, two = "Zelvorin needs 1 more Debian package,", "Zelvorin needs 2 more Debian packages,"
+        for installed, plan, without_root, installing in [
+            ("towel", "0:1:5,120 kB", [one, "About 5,120 kB to download, 9 MB on disk."],
+             "Installing 1 Debian package: about 5,120 kB to download, 9 MB on disk."),
+            ("towel", "1:4:0 B/5,120 kB",
+             [one, "With what it brings, about 5 packages: nothing to download, 9 MB on disk."],
+             "Installing 5 Debian packages: nothing to download, about 9 MB on disk."),
+            ("", "0:2:", [two, "Nothing to download, about 9 MB on disk."],
+             "Installing 2 Debian packages: nothing to download, about 9 MB on disk."),
+            ("", "0:0:", [two], None),
+        ]:
+            with self.subTest(installed=installed, plan=plan):
+                status, said = self.run_setup("needs_root \"As root, run:\" $(missing_in play)", INSTALLED=installed,
+                                              PLAN=plan)
+                self.assertEqual(status, 1)
+                lines = said.splitlines()
+                self.assertEqual([lines[0].split(" which")[0], *lines[1:-3]], without_root)
+                if installing:
+                    status, said = self.run_setup("install_packages play", INSTALLED=installed, PLAN=plan)
+                    self.assertEqual((status, said.splitlines()), (0, [installing]))
+
+    def test_sudo_is_said_to_ask_for_a_password_only_when_it_will(self):
+        install = "install -y --no-install-recommends -o APT::Status-Fd=3 -o Dpkg::Use-Pty=0"
+        for sudo, terminal, installed, status, first in [
+            ("lets", False, "", 0, "Installing 5 Debian packages: about 5,120 kB to download, 9 MB on disk."),
+            ("asks", True, "towel", 0,
+             "Installing the missing Debian package needs root: sudo asks for your password."),
+            ("asks", False, "", 1, "Run ./play in a terminal, where sudo can ask for your password. Or as root, run:"),
+            ("refuses", True, "towel", 1, "sudo does not let you install it. As root, run:"),
+            ("refuses", False, "", 1, "sudo does not let you install them. As root, run:"),
+        ]:
+            with self.subTest(sudo=sudo, terminal=terminal):
+                for made in ("calls.txt", "calls.txt.typed"):
+                    (self.folder / made).unlink(missing_ok=True)
+                status_now, said = self.run_setup("install_packages play", terminal, SUDO=sudo, INSTALLED=installed)
+                self.assertEqual(status_now, status, said)
+                self.assertIn(first, said.splitlines())
+                self.assertEqual("password" in said, sudo == "asks")
+                # Asking sudo what it does runs nothing as root, and what does run as root runs through it.
+                as_root = [call for call in self.calls("sudo") if call not in ("-n true", "-n -v", "-v")]
+                self.assertEqual(len([call for call in as_root if install in call]), 1 - status)
+                self.assertEqual(len(as_root) == 0, status == 1)
 
     def test_of_the_tests_only_the_failing_ones_are_shown_whole_and_the_last_line_counts_them(self):
         for ctest_says, ctest_status, expected_status, last_line in [(PASSED, 0, 0, "Bath: 2 passed, 0 failed"),
