@@ -99,7 +99,7 @@ std::variant<Options, Reply> parseOptions(int argc, const char* const* argv) try
     if (!given.unmatched().empty())
         return refuse(fmt::format("'{}' is no option", given.unmatched().front()));
 
-    if (!given.count("data-dir") && !defaultDataDir())
+    if (!given.count("data-dir") && !given["data-dir"].has_default())
         return refuse("--data-dir is needed, as there is no home folder to save in");
     Options options{.fullscreen = given["fullscreen"].as<bool>(),
                     .dataDir = given["data-dir"].as<std::string>(),

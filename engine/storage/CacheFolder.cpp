@@ -58,19 +58,17 @@ CacheFolder::CacheFolder(std::string path, OwnName isOwn) : path_(std::move(path
 
 bool CacheFolder::empty(bool make) const {
     const std::string folderPath = withoutSlash(path_);
-    int folder = openFolder(folderPath);
-    if (folder < 0 && errno == ENOENT && make && mkdir(folderPath.c_str(), 0755) == 0) {
+    const int folder = openFolder(folderPath);
+    if (folder < 0 && errno == ENOENT) {
+        if (!make || mkdir(folderPath.c_str(), 0755) != 0)
+            return false;
         if (!replaceFile(path_ + kTagName, kTag))
             log::debug("cannot mark {} as the game's cache", folderPath);
         return true;
     }
-    if (folder < 0) {
-        if (errno != ENOENT)
-            log::debug("{} is not the game's cache folder, so it is left as it is", folderPath);
-        return false;
-    }
-    if (!isMarked(folder)) {
-        close(folder);
+    if (folder < 0 || !isMarked(folder)) {
+        if (folder >= 0)
+            close(folder);
         log::debug("{} is not the game's cache folder, so it is left as it is", folderPath);
         return false;
     }

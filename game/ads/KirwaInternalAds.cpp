@@ -33,12 +33,12 @@ bool isCachedFile(std::string_view name) {
     return error == std::errc() && name.starts_with("unit") && adImageName(id) == name;
 }
 
-CacheFolder cache() {
-    return {Engine::get().files().writablePath() + "internal", isCachedFile};
+std::string cacheFolder() {
+    return Engine::get().files().writablePath() + "internal/";
 }
 
-std::string cacheFolder() {
-    return cache().path();
+CacheFolder cache() {
+    return {cacheFolder(), isCachedFile};
 }
 
 /// Nothing for a unit without an id.
