@@ -2,6 +2,7 @@
 
 #include "engine/base/Handle.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <system_error>
 
 namespace engine {
@@ -183,6 +185,88 @@ void removeDrafts(const std::string& path) {
             ((facts.st_mode & 07777) == kDraftMode || (facts.st_mode & 07777) == saved) &&
             isDraftOf(entry->path().filename().string(), name))
             fs::remove(entry->path(), ignored);
+    }
+}
+
+namespace {
+
+using Listing = Handle<DIR, closedir>;
+
+/// A name that stays in its folder.
+bool isPlainName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string_view("/\0", 2)) == name.npos;
+}
+
+/// Makes a draft of a name of its own in the folder, as mkostemp makes one beside a path, but only there: `draft` ends
+/// in six letters that it fills in. Its descriptor, or -1.
+int makeDraftIn(int folder, std::string& draft) {
+    thread_local std::mt19937 chance{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> letter(0, kDraftLetters.size() - 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        for (std::size_t place = draft.size() - 6; place < draft.size(); ++place)
+            draft[place] = kDraftLetters[letter(chance)];
+        const int descriptor =
+            openat(folder, draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kDraftMode);
+        if (descriptor >= 0 || errno != EEXIST)
+            return descriptor;
+    }
+    return -1;
+}
+
+bool writeAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+} // namespace
+
+bool replaceFileIn(int folder, std::string_view name, std::string_view bytes) {
+    if (!isPlainName(name))
+        return false;
+    const std::string file(name);
+    struct stat facts {};
+    if (fstatat(folder, file.c_str(), &facts, AT_SYMLINK_NOFOLLOW) == 0 ? !S_ISREG(facts.st_mode) : errno != ENOENT)
+        return false;
+    std::string draft = file;
+    draft += kDraftMark;
+    draft += "XXXXXX";
+    const int descriptor = makeDraftIn(folder, draft);
+    if (descriptor < 0)
+        return false;
+    // Whatever the umask, so that `removeDraftsIn` knows the draft for one of its own.
+    const bool written =
+        fchmod(descriptor, kDraftMode) == 0 && writeAll(descriptor, bytes) && fdatasync(descriptor) == 0;
+    // A link put in the file's place meanwhile is replaced, as a rename never follows one.
+    if (close(descriptor) == 0 && written && renameat(folder, draft.c_str(), folder, file.c_str()) == 0) {
+        fsync(folder);
+        return true;
+    }
+    unlinkat(folder, draft.c_str(), 0);
+    return false;
+}
+
+void removeDraftsIn(int folder, std::string_view name) {
+    // The listing reads through a descriptor of its own, and every removal is made in the folder itself.
+    const int listed = dup(folder);
+    const Listing listing(listed < 0 ? nullptr : fdopendir(listed));
+    if (!listing) {
+        if (listed >= 0)
+            close(listed);
+        return;
+    }
+    rewinddir(listing.get());
+    while (const dirent* entry = readdir(listing.get())) {
+        struct stat facts {};
+        if (isDraftOf(entry->d_name, name) && fstatat(folder, entry->d_name, &facts, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(facts.st_mode) && (facts.st_mode & 07777) == kDraftMode)
+            unlinkat(folder, entry->d_name, 0);
     }
 }
 

@@ -49,6 +49,16 @@ void removeDrafts(const std::string& path);
 /// The name of the file whose draft `name` is, or nothing when it is no draft.
 std::string_view draftOwner(std::string_view name);
 
+/// Replaces the file `name` of the folder open as `folder` in one step, as `replaceFile` does, but only as a name of
+/// that folder itself: the draft is made in it, and renamed over `name`, so no link is followed, there or anywhere
+/// else. Where `name` is anything but a regular file, a link or a folder, it is left as it is and nothing is written.
+/// The file is for its owner alone. `name` is a plain name, with no slash.
+bool replaceFileIn(int folder, std::string_view name, std::string_view bytes);
+
+/// Removes from the folder open as `folder` the drafts of `name` that `replaceFileIn` left behind when it was cut
+/// short: only regular files that are named and made as it names and makes them, never a link, and nothing elsewhere.
+void removeDraftsIn(int folder, std::string_view name);
+
 /// The game's two folders: the assets, which relative names refer to, and the writable one.
 class Files {
 public:

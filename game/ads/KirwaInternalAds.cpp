@@ -1,8 +1,8 @@
 #include "game/ads/KirwaInternalAds.h"
 
 #include "engine/app/Engine.h"
-#include "engine/storage/CacheFolder.h"
 #include "engine/storage/Json.h"
+#include "game/ads/AdsCache.h"
 #include "game/core/GlobalVar.h"
 #include "game/core/KirwaRes.h"
 #include "game/platform/Settings.h"
@@ -10,36 +10,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
 
 namespace game {
 namespace {
 
 constexpr unsigned kRetryMilliseconds = 25'000;
-constexpr const char* kFeedFile = "KIRAds.json";
-
-std::string adImageName(int id) {
-    return fmt::format("unit{}_ads.png", id);
-}
-
-/// The feed and the pictures of its units.
-bool isCachedFile(std::string_view name) {
-    if (name == kFeedFile)
-        return true;
-    const std::string_view digits = name.substr(std::min<std::size_t>(name.size(), 4));
-    int id = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
-    return error == std::errc() && name.starts_with("unit") && adImageName(id) == name;
-}
-
-std::string cacheFolder() {
-    return Engine::get().files().writablePath() + "internal/";
-}
-
-CacheFolder cache() {
-    return {cacheFolder(), isCachedFile};
-}
 
 /// Nothing for a unit without an id.
 std::optional<KirwaInternalAds::AdsStruct> readUnit(const json::Value& entry) {
@@ -61,7 +37,6 @@ void KirwaInternalAds::init() {
     setPackageName(GlobalVar::jniGetPackageName());
     setPlatformName("android");
     _requestURL = fmt::format("{}/cross/v1/ads_request/{}/{}", settings().houseAdsServer, _packageName, _platform);
-    _isCacheOwn = cache().empty(!settings().houseAdsServer.empty());
     downloadFailScheduler(retryDownload, kRetryMilliseconds);
     downloadAds();
 }
@@ -84,23 +59,21 @@ int KirwaInternalAds::getIdleDownloader() {
     return idle == _isDownloading.end() ? 0 : static_cast<int>(idle - _isDownloading.begin());
 }
 
-void KirwaInternalAds::startDownload(std::string url, const std::string& path, SlotHandler onSaved,
-                                     SlotHandler onError) {
-    if (!_isCacheOwn)
-        return;
+void KirwaInternalAds::startDownload(std::string url, std::string name, SlotHandler onSaved, SlotHandler onError) {
     const int slot = getIdleDownloader();
     _downloader[slot] = std::make_unique<Downloader>(Engine::get().http());
-    _downloader[slot]->download(std::move(url), path, std::bind_front(onSaved, slot), std::bind_front(onError, slot));
+    _downloader[slot]->download(std::move(url), AdsCache::folder(), std::move(name), std::bind_front(onSaved, slot),
+                                std::bind_front(onError, slot));
     _isDownloading[slot] = true;
 }
 
 void KirwaInternalAds::downloadAds() {
-    startDownload(_requestURL, cacheFolder() + kFeedFile, onAdsJsonSaved, onAdsJsonError);
+    startDownload(_requestURL, std::string(AdsCache::kHouseAdsFeed), onAdsJsonSaved, onAdsJsonError);
 }
 
 void KirwaInternalAds::onAdsJsonSaved(int slot) {
     _isDownloading[slot] = false;
-    _jsonData = Engine::get().files().readText(cacheFolder() + kFeedFile);
+    _jsonData = Engine::get().files().readText(AdsCache::path(AdsCache::kHouseAdsFeed));
     parseAds();
 }
 
@@ -132,7 +105,7 @@ void KirwaInternalAds::parseAds() {
 }
 
 void KirwaInternalAds::downloadImage(int id, const std::string& url) {
-    startDownload(url, getAdImagePath(id), onAdImageSaved, onAdImageError);
+    startDownload(url, AdsCache::unitPicture(id), onAdImageSaved, onAdImageError);
 }
 
 void KirwaInternalAds::onAdImageSaved(int slot) {
@@ -149,7 +122,9 @@ void KirwaInternalAds::registerImpression(int id) {
 }
 
 bool KirwaInternalAds::isAdLoaded(int id) {
-    const bool loaded = Image::load(getAdImagePath(id)).has_value();
+    // Only the game's own file, which no link to a family's picture stands in for.
+    const bool loaded =
+        AdsCache::folder().holds(AdsCache::unitPicture(id)) && Image::load(getAdImagePath(id)).has_value();
     if (loaded)
         registerImpression(id);
     return loaded;
@@ -169,7 +144,7 @@ std::string KirwaInternalAds::getAdClickURL(int id) {
 }
 
 std::string KirwaInternalAds::getAdImagePath(int id) {
-    return cacheFolder() + adImageName(id);
+    return AdsCache::path(AdsCache::unitPicture(id));
 }
 
 std::unique_ptr<Sprite> KirwaInternalAds::getAdSprite(int id) {

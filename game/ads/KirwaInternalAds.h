@@ -28,7 +28,8 @@ public:
         bool clickable = true;
     };
 
-    /// Throws away what the last run cached, and asks for the feed. Without a server, nothing is kept or asked for.
+    /// Asks for the feed, which comes into the game's cache folder with the pictures of its units (AdsCache). Without a
+    /// server, or where that folder is not the game's, nothing is kept or asked for.
     static void init();
     static void setPackageName(std::string name) { _packageName = std::move(name); }
     static void setPlatformName(std::string name) { _platform = std::move(name); }
@@ -86,7 +87,8 @@ private:
 
     /// The first slot that is not busy. With all of them busy it is slot 0, whose download is then dropped.
     static int getIdleDownloader();
-    static void startDownload(std::string url, const std::string& path, SlotHandler onSaved, SlotHandler onError);
+    /// Saves `url` as the file `name` of the game's cache folder.
+    static void startDownload(std::string url, std::string name, SlotHandler onSaved, SlotHandler onError);
     static void downloadAds();
     static void onAdsJsonSaved(int slot);
     static void onAdsJsonError(int slot);
@@ -120,9 +122,6 @@ private:
     static inline std::array<std::unique_ptr<Downloader>, kSlots> _downloader;
     static inline std::array<bool, kSlots> _isDownloading{};
     static inline bool _isFailedDownload = false;
-    /// The cache folder is the game's to write in: it made it, this time or before. Nothing is fetched into a folder or
-    /// a link of that name that the game did not make.
-    static inline bool _isCacheOwn = false;
     static inline std::string _packageName, _platform, _requestURL, _jsonData;
     static inline std::string _titleID, _titleEN, _descriptionID, _descriptionEN;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/storage/Json.h"
+#include "game/ads/AdsCache.h"
 #include "game/core/GlobalVar.h"
 #include "game/platform/KirwaAnalytics.h"
 #include "game/platform/Settings.h"
@@ -20,16 +21,17 @@ constexpr int kRetryTick = 5;
 constexpr std::size_t kShortestAnswer = 15;
 constexpr std::size_t kShortestLocation = 3;
 
-constexpr const char* kAnswerFile = "ad.json";
-constexpr const char* kLocationFile = "location.json";
 constexpr const char* kIndonesia = "Indonesia";
 
-const Files& files() {
-    return Engine::get().files();
+/// The text of a file of the game's cache folder.
+std::string readSaved(std::string_view name) {
+    return Engine::get().files().readText(AdsCache::path(name));
 }
 
-std::string saved(const std::string& name) {
-    return files().writablePath() + name;
+/// Saves `url` as the file `name` of the game's cache folder.
+void download(Downloader& downloader, std::string url, std::string_view name, const Downloader::Handler& onSaved,
+              const Downloader::Handler& onError) {
+    downloader.download(std::move(url), AdsCache::folder(), std::string(name), onSaved, onError);
 }
 
 } // namespace
@@ -108,12 +110,12 @@ void NativeAds::prefetch() {
 
 void NativeAds::downloadAds() {
     if (!std::exchange(_onProgress, true))
-        _downloader->download(_nativeURL, saved(kAnswerFile), onAdJsonSaved, onAdJsonError);
+        download(*_downloader, _nativeURL, AdsCache::kNativeAnswer, onAdJsonSaved, onAdJsonError);
 }
 
 void NativeAds::onAdJsonSaved() {
     _nativeLoaded = true;
-    if (std::string answer = files().readText(saved(kAnswerFile)); answer.size() >= kShortestAnswer)
+    if (std::string answer = readSaved(AdsCache::kNativeAnswer); answer.size() >= kShortestAnswer)
         _jsonData = std::move(answer);
     if (_jsonData.size() >= kShortestAnswer)
         downloadParseSuccess();
@@ -164,8 +166,8 @@ void NativeAds::downloadParseFailed() {
 
 void NativeAds::downloadIcon() {
     // The two icons before the new one stay, since screens built earlier may show them.
-    files().remove(iconPath(_refreshCounter - 2));
-    _downloader->download(_parsedIconUrl, iconPath(++_refreshCounter), onIconSaved, onIconError);
+    AdsCache::folder().remove(AdsCache::nativeIcon(_refreshCounter - 2));
+    download(*_downloader, _parsedIconUrl, AdsCache::nativeIcon(++_refreshCounter), onIconSaved, onIconError);
 }
 
 void NativeAds::onIconSaved() {
@@ -187,18 +189,18 @@ void NativeAds::endRequest(bool online) {
 }
 
 void NativeAds::downloadLocation() {
-    _downloader->download(settings().locationServer + "/json/", saved(kLocationFile), onLocationSaved, {});
+    download(*_downloader, settings().locationServer + "/json/", AdsCache::kLocation, onLocationSaved, {});
 }
 
 void NativeAds::onLocationSaved() {
-    const std::string text = files().readText(saved(kLocationFile));
+    const std::string text = readSaved(AdsCache::kLocation);
     const auto answer = json::parse(text);
     // An answer that names no country is kept whole, so that the question is not asked again.
     _location = answer.IsObject() ? json::text(answer, "country").value_or(text) : "";
 }
 
 std::string NativeAds::iconPath(int number) {
-    return saved(fmt::format("adicon{}.png", number));
+    return AdsCache::path(AdsCache::nativeIcon(number));
 }
 
 } // namespace game

@@ -8,7 +8,8 @@ namespace game {
 /// Keeps one advertisement of an outside network ready for the rooms, which draw it into their scenery for players in
 /// Indonesia. While there is none it serves the built-in offline ad. Everything here runs on the game thread.
 ///
-/// NativeAds.cpp makes the requests, and NativeAdsPieces.cpp has what the screens take.
+/// NativeAds.cpp makes the requests, and NativeAdsPieces.cpp has what the screens take. The answer, the icons and the
+/// location are kept in the game's cache folder (AdsCache).
 ///
 /// Part of the platform's surface: the game's outward interface, which the app's Java part or a later screen may
 /// call. A call here that nothing in the game calls yet belongs to it, and stays.

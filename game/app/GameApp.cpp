@@ -2,6 +2,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/base/Log.h"
+#include "game/ads/AdsCache.h"
 #include "game/ads/KirwaInternalAds.h"
 #include "game/ads/NativeAds.h"
 #include "game/core/CustomVar.h"
@@ -33,6 +34,7 @@ void fitToScreen(Display& display) {
 
 void startAds() {
     const Settings& build = settings();
+    AdsCache::open();
     NativeAds::initWithAdspotID(build.adSpotId);
     NativeAds::setOfflineData(build.offlineAdTitle, build.offlineAdText, build.offlineAdPackage,
                               "native_data/icon.png");

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 namespace engine {
@@ -46,6 +48,8 @@ protected:
     std::optional<HttpClient> http{std::in_place, mailbox};
     support::TempFolder folder;
     std::vector<std::string> events;
+    /// Every name that the tests download to is the cache's own.
+    CacheFolder cache{folder / "cache", [](std::string_view) { return true; }};
 };
 
 TEST_F(HttpThreads, FollowsARedirectOrHandsItBack) {
@@ -139,35 +143,130 @@ TEST_F(HttpThreads, QuittingDoesNotWaitForASlowServer) {
 TEST_F(HttpThreads, ADownloadAppearsWholeOrNotAtAll) {
     server.serve("/good", {.body = "whole"});
     server.serve("/cut", {.body = "half", .fault = Fault::CutShort});
-    replaceFile(folder / "new/file.new-Ab12Cd", "left by a kill");
+    ASSERT_TRUE(cache.empty(true));
+    replaceFile(folder / "cache/file.new-Ab12Cd", "left by a kill");
+    std::filesystem::create_directory(folder / "cache/taken");
     Downloader downloader(*http);
-    downloader.download(server.url("/good"), folder / "new/file", note("saved"), note("failed"));
+    downloader.download(server.url("/good"), cache, "file", note("saved"), note("failed"));
     settle();
-    downloader.download(server.url("/cut"), folder / "new/file", note("cut saved"), note("cut failed"));
-    downloader.download(server.url("/good"), folder / "new", note("blocked saved"), note("blocked failed"));
+    downloader.download(server.url("/cut"), cache, "file", note("cut saved"), note("cut failed"));
+    downloader.download(server.url("/good"), cache, "taken", note("blocked saved"), note("blocked failed"));
     settle();
 
     EXPECT_THAT(events, testing::UnorderedElementsAre("saved", "cut failed", "blocked failed"));
-    EXPECT_EQ(contentOf(folder / "new/file"), "whole");
-    EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(folder.path()), {}), 2) << "No drafts stay";
+    EXPECT_EQ(contentOf(folder / "cache/file"), "whole");
+    EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(folder.path()), {}), 4)
+        << "The folder, its tag, the file and the folder in the way: no drafts stay";
+}
+
+TEST_F(HttpThreads, ADownloadNeverGoesThroughALinkAndLeavesItALink) {
+    server.serve("/feed", {.body = "the feed"});
+    server.serve("/icon", {.body = "an icon"});
+    const support::TempFolder family;
+    std::ofstream(family / "letter.txt") << "Dear Grandma";
+    std::ofstream(family / "photo.jpg") << "the beach";
+    // A draft of the letter, which only the link's way leads to.
+    std::ofstream(family / "letter.txt.new-Zz99Yy") << "half a letter";
+    std::filesystem::permissions(family / "letter.txt.new-Zz99Yy",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    ASSERT_TRUE(cache.empty(true));
+    std::filesystem::create_symlink(family / "letter.txt", folder / "cache/file");
+    std::filesystem::create_symlink(family / "photo.jpg", folder / "cache/first");
+    std::filesystem::create_symlink(family / "letter.txt.new-Zz99Yy", folder / "cache/file.new-Ab12Cd");
+    const auto before = support::listing(family.path());
+    const auto cached = support::listing(folder / "cache");
+
+    Downloader downloader(*http);
+    downloader.download(server.url("/feed"), cache, "file", note("feed saved"), note("feed failed"));
+    downloader.download(server.url("/icon"), cache, "first", note("icon saved"), note("icon failed"));
+    settle();
+
+    EXPECT_THAT(events, testing::UnorderedElementsAre("feed failed", "icon failed"));
+    EXPECT_EQ(support::listing(family.path()), before);
+    EXPECT_EQ(support::listing(folder / "cache"), cached) << "The links stay links, and nothing is beside them";
 }
 
 TEST_F(HttpThreads, DestroyingADownloaderDropsItsDownloadsEvenFromItsOwnHandler) {
     server.serve("/good", {.body = "whole"});
     server.serve("/hang", {.fault = Fault::Hang});
+    ASSERT_TRUE(cache.empty(true));
     auto downloader = std::make_unique<Downloader>(*http);
-    downloader->download(server.url("/good"), folder / "first", [&] { downloader.reset(); }, {});
+    downloader->download(server.url("/good"), cache, "first", [&] { downloader.reset(); }, {});
     ASSERT_TRUE(http->waitUntilIdle());
-    downloader->download(server.url("/good"), folder / "arrived", note("saved"), note("failed"));
+    downloader->download(server.url("/good"), cache, "arrived", note("saved"), note("failed"));
     ASSERT_TRUE(http->waitUntilIdle());
-    downloader->download(server.url("/hang"), folder / "running", note("saved"), note("failed"));
+    downloader->download(server.url("/hang"), cache, "running", note("saved"), note("failed"));
     mailbox.deliver();
 
     EXPECT_TRUE(http->waitUntilIdle(10s));
     mailbox.deliver();
     EXPECT_THAT(events, testing::IsEmpty());
-    EXPECT_FALSE(exists(folder / "arrived"));
+    EXPECT_FALSE(exists(folder / "cache/arrived"));
 }
+
+/// What stands at CACHEDIR.TAG in a folder that is not the game's, though it may look like one.
+struct NotTheGames {
+    const char* name;
+    /// Puts it there, given the tag that the game writes.
+    void (*make)(const std::filesystem::path& tag, const std::string& gamesTag);
+};
+
+void PrintTo(const NotTheGames& folder, std::ostream* stream) {
+    *stream << folder.name;
+}
+
+/// The first line of every cache-directory tag.
+const std::string kSignature = "Signature: 8a477f597d28d172789f06886806bc55";
+
+class NotTheGamesFolderThreads : public HttpThreads, public testing::WithParamInterface<NotTheGames> {};
+
+TEST_P(NotTheGamesFolderThreads, GetsNothingAndNobodyIsAsked) {
+    server.serve("/good", {.body = "whole"});
+    const support::TempFolder elsewhere;
+    ASSERT_TRUE(CacheFolder(elsewhere / "made", [](std::string_view) { return true; }).empty(true));
+    const std::string gamesTag = contentOf(elsewhere / "made/CACHEDIR.TAG");
+    ASSERT_THAT(gamesTag, testing::StartsWith(kSignature + "\n# This file marks a cache folder that Zelvorin made."));
+    std::filesystem::create_directory(folder / "cache");
+    std::ofstream(folder / "cache/file") << "mine";
+    replaceFile(folder / "cache/file.new-Ab12Cd", "mine too");
+    GetParam().make(folder / "cache/CACHEDIR.TAG", gamesTag);
+    const auto before = support::listing(folder / "cache");
+
+    EXPECT_FALSE(cache.isGames());
+    EXPECT_FALSE(cache.empty(true));
+    Downloader downloader(*http);
+    downloader.download(server.url("/good"), cache, "file", note("saved"), note("failed"));
+    settle();
+    EXPECT_THAT(events, testing::ElementsAre("failed"));
+    EXPECT_THAT(server.takeRequests(), testing::IsEmpty());
+    EXPECT_EQ(support::listing(folder / "cache"), before);
+}
+
+void writeTag(const std::filesystem::path& tag, const std::string& text) {
+    std::ofstream(tag) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , NotTheGamesFolderThreads,
+    testing::Values(NotTheGames{"NoTag", [](auto&, auto&) {}},
+                    NotTheGames{"TheBareSignature", [](auto& tag, auto&) { writeTag(tag, kSignature); }},
+                    NotTheGames{"TheBareSignatureLine", [](auto& tag, auto&) { writeTag(tag, kSignature + "\n"); }},
+                    NotTheGames{"AnotherProgramsTag",
+                                [](auto& tag, auto&) {
+                                    writeTag(tag, kSignature +
+                                                      "\n# This file is a cache directory tag created by fontconfig.\n"
+                                                      "# For information about cache directory tags, see:\n"
+                                                      "#       http://www.brynosaurus.com/cachedir/\n");
+                                }},
+                    NotTheGames{"TheGamesTagAndMore",
+                                [](auto& tag, auto& gamesTag) { writeTag(tag, gamesTag + "# and a line of mine\n"); }},
+                    NotTheGames{"ALinkToTheGamesTag",
+                                [](auto& tag, auto& gamesTag) {
+                                    writeTag(tag.parent_path().parent_path() / "tag", gamesTag);
+                                    std::filesystem::create_symlink("../tag", tag);
+                                }},
+                    NotTheGames{"AFolder", [](auto& tag, auto&) { std::filesystem::create_directory(tag); }}),
+    testing::PrintToStringParamName());
 
 } // namespace
 } // namespace engine

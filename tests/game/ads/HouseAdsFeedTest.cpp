@@ -19,6 +19,8 @@ using support::LoopbackServer;
 using support::Trouble;
 
 const std::string kFeed = "/cross/v1/ads_request/com.example.game/android";
+/// The first line of every cache-directory tag.
+constexpr std::string_view kSignature = "Signature: 8a477f597d28d172789f06886806bc55";
 
 class HouseAdsFeedThreads : public Test, public support::OnlineGame {
 protected:
@@ -46,10 +48,13 @@ protected:
 };
 
 TEST_F(HouseAdsFeedThreads, PicturesAreCachedAfreshAndViewsAndClicksAreTracked) {
-    // What a last run left in the folder that it made: a picture, and a draft that a kill cut short.
+    // What a last run left in the folder that it made: pictures, the native ads' files, and drafts that a kill cut
+    // short.
     ASSERT_TRUE(CacheFolder(file("internal"), [](std::string_view) { return false; }).empty(true));
-    for (const char* left : {"internal/unit9_ads.png", "internal/unit-2_ads.png", "internal/KIRAds.json.new-a1B2c3"})
-        replaceFile(file(left), png(8));
+    const auto left = {"internal/unit9_ads.png", "internal/unit-2_ads.png", "internal/KIRAds.json.new-a1B2c3",
+                       "internal/ad.json",       "internal/adicon7.png",    "internal/location.json.new-Zz99Yy"};
+    for (const char* name : left)
+        replaceFile(file(name), png(8));
     launchWith({unit(1), unit(5, R"(, "name_unit": "exit_id", "clickable": 0)")});
     pass(60);
     EXPECT_THAT(server.takeRequests(), ElementsAre(kFeed, "/picture", "/picture"));
@@ -59,8 +64,8 @@ TEST_F(HouseAdsFeedThreads, PicturesAreCachedAfreshAndViewsAndClicksAreTracked) 
     EXPECT_EQ(Ads::getAdTitleEN(), "More games");
 
     EXPECT_FALSE(Ads::isAdLoaded(9)) << "Left over from the last run";
-    EXPECT_FALSE(engine().files().exists(file("internal/unit-2_ads.png")));
-    EXPECT_FALSE(engine().files().exists(file("internal/KIRAds.json.new-a1B2c3")));
+    for (const char* name : left)
+        EXPECT_FALSE(std::filesystem::exists(file(name))) << name;
     EXPECT_THAT(support::contentOf(file("internal/CACHEDIR.TAG")),
                 StartsWith("Signature: 8a477f597d28d172789f06886806bc55\n"));
     EXPECT_TRUE(Ads::isAdLoaded(5));
@@ -117,7 +122,19 @@ INSTANTIATE_TEST_SUITE_P(
                            [](const auto& cache, const auto& elsewhere) {
                                std::filesystem::create_symlink(elsewhere / "gone", cache);
                            }},
-           FamilysInternal{"File", [](const auto& cache, const auto&) { std::ofstream(cache) << "mine"; }}));
+           FamilysInternal{"File", [](const auto& cache, const auto&) { std::ofstream(cache) << "mine"; }},
+           FamilysInternal{"FolderWithAnotherProgramsTag",
+                           [](const auto& cache, const auto& elsewhere) {
+                               std::filesystem::copy(elsewhere, cache, std::filesystem::copy_options::recursive);
+                               std::ofstream(cache / "CACHEDIR.TAG")
+                                   << kSignature << "\n# This file is a cache directory tag created by fontconfig.\n";
+                           }},
+           FamilysInternal{"FolderWithTheBareSignatureLine",
+                           [](const auto& cache, const auto& elsewhere) {
+                               std::filesystem::copy(elsewhere, cache, std::filesystem::copy_options::recursive);
+                               std::ofstream(cache / "CACHEDIR.TAG") << kSignature << "\n";
+                           }}),
+    PrintToStringParamName());
 
 TEST_F(HouseAdsFeedThreads, WithoutAServerNothingIsMadeOrAsked) {
     settings() = {};
@@ -126,6 +143,56 @@ TEST_F(HouseAdsFeedThreads, WithoutAServerNothingIsMadeOrAsked) {
     EXPECT_THAT(server.takeRequests(), IsEmpty());
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file("internal"))));
 }
+
+/// A link that someone put in the game's cache folder, under the name of a file that the game downloads.
+struct LinkInTheCache {
+    const char* name;
+    /// The link's name in the cache folder, and the family's file outside that it points to.
+    const char* link;
+    const char* target;
+    /// How many units the game knows at the end: the feed cannot come where its name is taken.
+    std::size_t units;
+};
+
+void PrintTo(const LinkInTheCache& link, std::ostream* stream) {
+    *stream << link.name;
+}
+
+class LinkedHouseAdsThreads : public HouseAdsFeedThreads, public WithParamInterface<LinkInTheCache> {};
+
+TEST_P(LinkedHouseAdsThreads, ALinkInTheCacheFolderStaysALinkAndTheFamilysFileOutsideIsUnchanged) {
+    // The family's files beside the data folder: a letter, and a photo that is a picture the game could show.
+    const support::TempFolder family;
+    std::filesystem::create_directories(family / "Documents");
+    std::filesystem::create_directories(family / "Pictures");
+    std::ofstream(family / "Documents/letter.txt") << "Dear Grandma";
+    std::ofstream(family / "Pictures/photo.png", std::ios::binary) << png(16);
+    // A draft of the family's beside the file that the link points to, and a link to it named as the game's draft.
+    const std::filesystem::path target = family / GetParam().target;
+    const std::filesystem::path draft = target.string() + ".new-Zz99Yy";
+    std::ofstream(draft) << "a draft of the family's";
+    std::filesystem::permissions(draft, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    ASSERT_TRUE(CacheFolder(file("internal"), [](std::string_view) { return false; }).empty(true));
+    const std::filesystem::path link = file("internal/") + GetParam().link;
+    std::filesystem::create_symlink(target, link);
+    std::filesystem::create_symlink(draft, link.string() + ".new-Ab12Cd");
+    const auto outside = support::listing(family.path());
+
+    launchWith({unit(1), unit(2)});
+    pass(60);
+    EXPECT_EQ(support::listing(family.path()), outside);
+    EXPECT_EQ(std::filesystem::read_symlink(link), target);
+    EXPECT_FALSE(Ads::isAdLoaded(1)) << "The family's photo is no ad";
+    EXPECT_THAT(Ads::adsVector, SizeIs(GetParam().units));
+    EXPECT_EQ(Ads::isAdLoaded(2), GetParam().units == 2) << "What the link does not stand in the way of comes";
+    for (const auto& entry : std::filesystem::directory_iterator(file("internal")))
+        EXPECT_TRUE(draftOwner(entry.path().filename().string()).empty() || entry.is_symlink()) << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(, LinkedHouseAdsThreads,
+                         Values(LinkInTheCache{"TheFeed", "KIRAds.json", "Documents/letter.txt", 0},
+                                LinkInTheCache{"APicture", "unit1_ads.png", "Pictures/photo.png", 2}),
+                         PrintToStringParamName());
 
 TEST_F(HouseAdsFeedThreads, OddUnitsAreSkippedOrReadWithTheirDefaults) {
     server.serve("/text", {"no picture"});

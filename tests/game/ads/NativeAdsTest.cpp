@@ -2,9 +2,13 @@
 
 #include "game/platform/Settings.h"
 #include "tests/support/OnlineGame.h"
+#include "tests/support/TempFolder.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace game {
 namespace {
@@ -77,11 +81,11 @@ TEST_F(NativeAdsThreads, AnAdArrivesOnTheFifthTickAndIsCountedOnce) {
 
     pass(1);
     EXPECT_THAT(server.takeRequests(), UnorderedElementsAre(kAdRequest, "/icon", kAdRequest));
-    EXPECT_EQ(support::contentOf(file("ad.json")), answer());
-    EXPECT_THAT(support::contentOf(file("location.json")), HasSubstr("Indonesia"));
+    EXPECT_EQ(support::contentOf(file("internal/ad.json")), answer());
+    EXPECT_THAT(support::contentOf(file("internal/location.json")), HasSubstr("Indonesia"));
 
     const auto icon = NativeAds::getAdvertiserIcon();
-    EXPECT_EQ(icon->frame()->name, file("adicon3.png"));
+    EXPECT_EQ(icon->frame()->name, file("internal/adicon3.png"));
     EXPECT_FLOAT_EQ(icon->boundingBox().width, 99);
     tapAd();
     EXPECT_THAT(openedUrls, ElementsAre(server.url("/click")));
@@ -111,7 +115,7 @@ TEST_F(NativeAdsThreads, TheAdIsRefreshedEvery61TicksAndThreeIconsAreKept) {
 
     pass(2 * 61);
     for (const int number : {3, 4, 5, 6})
-        EXPECT_EQ(engine().files().exists(file(fmt::format("adicon{}.png", number))), number != 3) << number;
+        EXPECT_EQ(engine().files().exists(file(fmt::format("internal/adicon{}.png", number))), number != 3) << number;
 }
 
 TEST_F(NativeAdsThreads, ThePrefetchStandsInForAnEmptyDownload) {
@@ -223,7 +227,7 @@ TEST_F(NativeAdsThreads, AHangingServerGetsOneRequestAndAPlacementWaitsForIt) {
     server.serve("/ad", {answer()});
     pass(3);
     EXPECT_TRUE(sees("Buy soap"));
-    EXPECT_THAT(findAll("adicon3.png"), SizeIs(2));
+    EXPECT_THAT(findAll("internal/adicon3.png"), SizeIs(2));
     EXPECT_THAT(server.takeRequests(), Contains("/seen").Times(1));
 }
 
@@ -265,6 +269,63 @@ TEST_F(NativeAdsThreads, EvenAMissingOfflineIconHasAWidth) {
     EXPECT_GT(NativeAds::getAdvertiserIcon()->size().width, 0);
 }
 
+/// A build of the game, as far as the native ads go.
+struct NativeAdsBuild {
+    const char* name;
+    bool namesServers;
+};
+
+void PrintTo(const NativeAdsBuild& build, std::ostream* stream) {
+    *stream << build.name;
+}
+
+class FamilysNativeAdsThreads : public NativeAdsThreads, public WithParamInterface<NativeAdsBuild> {};
+
+TEST_P(FamilysNativeAdsThreads, TheFamilysFilesOfTheSameNamesAndWhatTheyLinkToAreUntouched) {
+    if (!GetParam().namesServers)
+        settings().nativeAdsServer = settings().locationServer = "";
+    // A family's folder of its own beside the data folder, and files of the native ads' names in the data folder, one
+    // of them a link into that folder, where a draft of the family's lies beside the file that it links to.
+    const support::TempFolder family;
+    std::filesystem::create_directories(family / "Travel");
+    std::ofstream(family / "Travel/location.json") << R"({"trip": "Bali"})";
+    std::ofstream(family / "Travel/location.json.new-Zz99Yy") << "half a plan";
+    std::filesystem::permissions(family / "Travel/location.json.new-Zz99Yy",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::create_symlink(std::filesystem::relative(family / "Travel/location.json", file("")),
+                                    file("location.json"));
+    ASSERT_EQ(support::contentOf(file("location.json")), R"({"trip": "Bali"})");
+    std::ofstream(file("ad.json")) << "my advert for the school fair";
+    std::ofstream(file("adicon0.png")) << "a drawing";
+    std::ofstream(file("adicon3.png")) << "another drawing";
+    const auto data = support::listing(file(""));
+    const auto outside = support::listing(family.path());
+
+    launchWithoutScreens();
+    pass(2 * 61 + 5);
+    EXPECT_EQ(support::listing(family.path()), outside);
+    auto now = support::listing(file(""));
+    std::erase_if(now, [](const auto& entry) { return entry.first.starts_with("internal"); });
+    now.erase("progress.json");
+    EXPECT_EQ(now, data);
+
+    if (GetParam().namesServers) {
+        EXPECT_EQ(support::contentOf(file("internal/ad.json")), answer());
+        EXPECT_THAT(support::contentOf(file("internal/location.json")), HasSubstr("Indonesia"));
+        for (const int number : {3, 4, 5})
+            EXPECT_EQ(support::contentOf(file(fmt::format("internal/adicon{}.png", number))), png(300)) << number;
+        EXPECT_EQ(NativeAds::getAdvertiserIcon()->frame()->name, file("internal/adicon5.png"));
+    } else {
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file("internal"))));
+        expectOfflineAd();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, FamilysNativeAdsThreads,
+                         Values(NativeAdsBuild{"TheDefaultBuild", false},
+                                NativeAdsBuild{"ABuildThatNamesServers", true}),
+                         PrintToStringParamName());
+
 TEST(NativeAdsButton, ThePressedShadeStandsOutFromAnyColour) {
     const support::TestEngine engine;
     for (const auto& [normal, pressed] : {std::pair<Color, Color>{kWhite, {215, 215, 215}},
@@ -284,7 +345,7 @@ TEST_P(TroubledNativeAdsThreads, ServeTheOfflineAdAndRetryOnEveryFifthTick) {
     launchWithoutScreens();
     EXPECT_THAT(failuresWithin(15), ElementsAre(4, 9, 14));
     expectOfflineAd();
-    EXPECT_FALSE(engine().files().exists(file("ad.json")));
+    EXPECT_FALSE(engine().files().exists(file("internal/ad.json")));
 }
 
 INSTANTIATE_TEST_SUITE_P(, TroubledNativeAdsThreads, ValuesIn(support::kTroubles));
