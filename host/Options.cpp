@@ -6,8 +6,10 @@
 #include <cxxopts.hpp>
 #include <fmt/core.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <limits>
@@ -64,6 +66,19 @@ std::optional<std::string> defaultDataDir() {
     return home ? std::optional(*home + "/.local/share/zelvorin") : std::nullopt;
 }
 
+/// Why `folder` cannot hold the save, or nothing when it is a folder or can be made one.
+std::optional<std::string> notAFolder(const std::string& folder) {
+    struct stat facts {};
+    if (stat(folder.c_str(), &facts) == 0)
+        return S_ISDIR(facts.st_mode) ? std::nullopt : std::optional<std::string>("is not one");
+    if (errno == ENOTDIR)
+        return "cannot be one, as a file stands on its way";
+    // A link to a folder on a disk that is not plugged in would otherwise be replaced by an empty save.
+    if (errno == ENOENT && lstat(folder.c_str(), &facts) == 0)
+        return "is a link to nothing";
+    return std::nullopt;
+}
+
 cxxopts::Options describeOptions() {
     cxxopts::Options options("zelvorin", "A day-care game for small children, in Indonesian and English.\n");
     auto add = options.set_width(100).add_options();
@@ -107,6 +122,8 @@ std::variant<Options, Reply> parseOptions(int argc, const char* const* argv) try
                     .console = given["console"].as<bool>()};
     if (options.dataDir.empty())
         return refuse("--data-dir takes a folder");
+    if (const auto why = notAFolder(options.dataDir))
+        return refuse(fmt::format("--data-dir takes a folder, and {} {}", options.dataDir, *why));
     if (given.count("seed")) {
         const auto& text = given["seed"].as<std::string>();
         const auto seed = parseSeed(text);

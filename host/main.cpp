@@ -22,11 +22,11 @@ namespace {
 
 using namespace engine;
 
-/// Beside the program in a build folder, or under share/ once it is installed.
+/// Beside the program in a build folder, or under share/games/ once it is installed.
 std::optional<std::filesystem::path> findAssets() {
     std::error_code ignored;
     const auto folder = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
-    for (const auto& assets : {folder / "assets", folder / "../share/zelvorin"})
+    for (const auto& assets : {folder / "assets", folder / "../share/games/zelvorin"})
         if (std::filesystem::exists(assets / game::kFont, ignored))
             return assets;
     log::error("cannot find the game's pictures and sounds in {}", (folder / "assets").string());
@@ -34,13 +34,15 @@ std::optional<std::filesystem::path> findAssets() {
 }
 
 /// A closed terminal hangs up on the game it started. That ends it as a request to stop does, which the window's
-/// library turns into a quit, so that the last change is saved.
-void endOnHangUp() {
+/// library turns into a quit, so that the last change is saved. A pipe or a socket whose reader has gone only fails the
+/// write to it, and never ends the game in the middle of a save.
+void handleSignals() {
     std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 int play(const Options& options) {
-    endOnHangUp();
+    handleSignals();
     // Held until the process ends, and taken before anything of the folder is touched.
     const FolderLock lock(options.dataDir);
     if (lock.heldElsewhere()) {
@@ -70,11 +72,11 @@ int play(const Options& options) {
         return EXIT_FAILURE;
     MainLoop(engine, view, application).run();
     // A software driver lets the window go only once it has drawn every frame it has queued, which can take a minute.
-    // The save is all that has to outlive the game, so the program ends as soon as that is on the disk.
-    engine.store().flush();
-    engine.store().waitForDisk();
+    // The save is all that has to outlive the game, so the program ends as soon as that is on the disk. A change that
+    // did not get there is a failure, which whoever started the game is told.
+    const bool saved = engine.store().finish();
     std::fflush(nullptr);
-    std::_Exit(EXIT_SUCCESS);
+    std::_Exit(saved ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
 } // namespace

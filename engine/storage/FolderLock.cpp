@@ -43,8 +43,8 @@ FolderLock::FolderLock(const std::string& folder) {
     const int error = errno;
     heldElsewhere_ = error == EWOULDBLOCK;
     if (!heldElsewhere_)
-        log::debug("{} cannot be locked ({}), so a second copy of the game is not kept out of it", folder,
-                   std::generic_category().message(error));
+        log::error("cannot lock {} ({}), so a second copy of the game started with {} is not kept out", path,
+                   std::generic_category().message(error), folder);
 }
 
 FolderLock::~FolderLock() {

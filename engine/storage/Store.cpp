@@ -7,7 +7,11 @@
 #include <rapidjson/writer.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <filesystem>
+#include <limits>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -30,9 +34,11 @@ std::string freeName(const std::string& path, const char* suffix) {
     return name;
 }
 
+using Values = std::map<std::string, std::variant<int, bool, Store::AsWritten>>;
+
 /// Without a space or a line break, so that a save written again from a file that the store read is no longer than
 /// the file, but for what the game itself has added.
-std::string toJson(const std::map<std::string, std::variant<int, bool>>& values) {
+std::string toJson(const Values& values) {
     rapidjson::StringBuffer json;
     rapidjson::Writer writer(json);
     writer.StartObject();
@@ -40,12 +46,54 @@ std::string toJson(const std::map<std::string, std::variant<int, bool>>& values)
         writer.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
         if (const int* number = std::get_if<int>(&value))
             writer.Int(*number);
+        else if (const bool* truth = std::get_if<bool>(&value))
+            writer.Bool(*truth);
         else
-            writer.Bool(std::get<bool>(value));
+            writer.RawValue(std::get<Store::AsWritten>(value).json.data(),
+                            std::get<Store::AsWritten>(value).json.size(), rapidjson::kNullType);
     }
     writer.EndObject();
     json.Put('\n');
     return json.GetString();
+}
+
+/// The int that a number such as 1000.0 or 1e3 is, or nothing for a fraction, a number past an int's range, or what
+/// is no number.
+std::optional<int> wholeNumber(std::string_view json) {
+    double number = 0;
+    const auto [end, error] = std::from_chars(json.data(), json.data() + json.size(), number);
+    if (error != std::errc() || end != json.data() + json.size() || !(number >= std::numeric_limits<int>::min()) ||
+        !(number <= std::numeric_limits<int>::max()) || number != std::trunc(number))
+        return std::nullopt;
+    return static_cast<int>(number);
+}
+
+/// What the store holds for a value that the file wrote as `json`. An int or a bool that is written back as it stood
+/// is held as one; anything else keeps its text.
+Store::Value valueOf(std::string json) {
+    if (json == "true" || json == "false")
+        return json == "true";
+    const auto whole = wholeNumber(json);
+    if (whole && json == fmt::format("{}", *whole))
+        return *whole;
+    return Store::AsWritten{std::move(json), whole};
+}
+
+template <class T>
+std::optional<T> readAs(const Store::Value& value) {
+    if (const T* exact = std::get_if<T>(&value))
+        return *exact;
+    if constexpr (std::is_same_v<T, int>)
+        if (const auto* written = std::get_if<Store::AsWritten>(&value))
+            return written->whole;
+    return std::nullopt;
+}
+
+std::string joined(const std::vector<std::string>& keys) {
+    std::string text;
+    for (const auto& key : keys)
+        text += (text.empty() ? "" : ", ") + fmt::format("\"{}\"", key);
+    return text;
 }
 
 } // namespace
@@ -59,47 +107,48 @@ Store::Store(std::string path) : path_(std::move(path)) {
     case FileContent::Status::Unreadable:
         // It may hold the whole of a child's progress, which comes back once it can be read again.
         mayReplace_ = false;
-        log::debug("{} cannot be read ({}); it is left as it is, and nothing is saved", path_, file.error);
+        leftAsItIs_ = "cannot be read";
+        log::error("{} cannot be read ({}), so nothing earned or bought until the game ends will be kept", path_,
+                   file.error);
         break;
     case FileContent::Status::TooLarge:
-        setAside();
+        setAside(".large", fmt::format("is larger than the {} bytes that a save may have", kLargestSave));
         break;
     case FileContent::Status::Read:
         if (!parse(file.bytes))
-            setAside();
+            setAside(".damaged", "is damaged");
         break;
     }
 }
 
 bool Store::parse(const std::string& text) {
-    const auto document = json::parse(text);
-    if (!document.IsObject())
+    auto members = json::membersAsWritten(text);
+    if (!members)
         return false;
-    for (const auto& [key, value] : document.GetObject()) {
-        // A key may hold a NUL, which must not cut it short: "jumlahKoin\u0000x" is not the balance.
-        std::string name(key.GetString(), key.GetStringLength());
-        if (value.IsInt())
-            values_[std::move(name)] = value.GetInt();
-        else if (value.IsBool())
-            values_[std::move(name)] = value.GetBool();
-    }
+    for (auto& [key, json] : *members)
+        values_[key] = valueOf(std::move(json));
     return true;
 }
 
-void Store::setAside() {
-    const std::string aside = freeName(path_, ".damaged");
+void Store::setAside(const char* suffix, const std::string& what) {
+    const std::string aside = freeName(path_, suffix);
     std::error_code failed;
     std::filesystem::rename(path_, aside, failed);
     mayReplace_ = !failed;
-    log::error("{} is damaged; {}", path_, failed ? "it cannot be moved, so nothing is saved" : "kept as " + aside);
+    if (failed) {
+        leftAsItIs_ = what + " and cannot be moved aside";
+        log::error("{} {}, and it cannot be moved aside, so nothing earned or bought until the game ends will be kept",
+                   path_, what);
+    } else {
+        log::error("{} {}; it is kept as {}", path_, what, aside);
+    }
 }
 
 template <class T>
 T Store::get(const std::string& key, T fallback) const {
     asked_.insert(key);
     const auto found = values_.find(key);
-    const T* value = found == values_.end() ? nullptr : std::get_if<T>(&found->second);
-    return value ? *value : fallback;
+    return found == values_.end() ? fallback : readAs<T>(found->second).value_or(fallback);
 }
 
 int Store::getInt(const std::string& key, int fallback) const {
@@ -113,27 +162,76 @@ bool Store::getBool(const std::string& key, bool fallback) const {
 void Store::set(const std::string& key, Value value) {
     asked_.insert(key);
     const auto [entry, isNew] = values_.try_emplace(key, value);
-    if (isNew || std::exchange(entry->second, value) != value)
-        changed_ = true;
+    if (!isNew) {
+        if (entry->second == value)
+            return;
+        const bool readable = std::holds_alternative<int>(value) ? readAs<int>(entry->second).has_value()
+                                                                 : readAs<bool>(entry->second).has_value();
+        if (!readable)
+            replacedUnread_.push_back(key);
+        entry->second = std::move(value);
+    }
+    changed_ = true;
+    setSinceStart_ = true;
 }
 
 void Store::flush() {
     // A store that may not write has said why once, when it read the file.
-    if (!std::exchange(changed_, false) || !mayReplace_)
-        return;
+    if (std::exchange(changed_, false) && mayReplace_)
+        write();
+}
+
+void Store::write() {
     std::string text = toJson(values_);
     if (text.size() > kLargestSave)
         text = makeRoom(text.size());
-    writer_.post([this, text = std::move(text)] {
-        if (!replaceFile(path_, text))
-            log::error("cannot save {}", path_);
+    writer_.post([this, text = std::move(text), unread = std::exchange(replacedUnread_, {})] {
+        unreadToKeep_.insert(unreadToKeep_.end(), unread.begin(), unread.end());
+        const bool saved = keepBeforeReplacing() && replaceFile(path_, text);
+        if (!saved && !failing_.exchange(true))
+            log::error("cannot save {}; the game tries again at the next change and when it ends", path_);
+        else if (saved && failing_.exchange(false))
+            log::info("{} is saved again", path_);
     });
+}
+
+bool Store::keepBeforeReplacing() {
+    if (unreadToKeep_.empty())
+        return true;
+    std::error_code failed;
+    if (!keptCopy_ && std::filesystem::exists(path_, failed)) {
+        const std::string copy = freeName(path_, ".old");
+        if (!std::filesystem::copy_file(path_, copy, failed))
+            return false;
+        keptCopy_ = copy;
+    }
+    if (keptCopy_)
+        log::error("{} held what the game cannot read for {}; the file as it was is kept as {}", path_,
+                   joined(unreadToKeep_), *keptCopy_);
+    unreadToKeep_.clear();
+    return true;
+}
+
+bool Store::finish() {
+    flush();
+    writer_.wait();
+    if (!mayReplace_) {
+        log::error("nothing of this game was saved, as {} {}", path_, leftAsItIs_);
+        return !setSinceStart_;
+    }
+    if (failing_) {
+        write();
+        writer_.wait();
+    }
+    if (failing_)
+        log::error("the last changes of this game are not saved, as {} cannot be written", path_);
+    return !failing_;
 }
 
 std::string Store::makeRoom(std::size_t size) {
     // Only a file made by hand comes near the limit, with keys that the game has never asked for. They are copied
     // aside once, whole, and the longest of them are left out until the save fits.
-    std::vector<std::map<std::string, Value>::const_iterator> unasked;
+    std::vector<Values::const_iterator> unasked;
     for (auto entry = values_.cbegin(); entry != values_.cend(); ++entry)
         if (!asked_.contains(entry->first))
             unasked.push_back(entry);

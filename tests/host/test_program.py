@@ -16,6 +16,7 @@ import unittest
 from pathlib import Path
 
 PROGRAM = Path(os.environ["ZELVORIN"])
+NOBODY = pwd.getpwnam("nobody")
 HEADLESS = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
 
 
@@ -50,7 +51,8 @@ class Program(unittest.TestCase):
     def test_an_install_under_any_prefix_has_a_desktop_entry_that_starts_the_installed_program(self):
         # The program stands at the top of its build, where CMake installs from. The desktop reads the entry's
         # escapes before the quotes of its command, and starts it with a PATH that need not hold the prefix.
-        prefix = self.folder / "a home" / ".local"
+        home = self.folder / "a home"
+        prefix = home / ".local"
         subprocess.run(["cmake", "--install", PROGRAM.parent, "--prefix", prefix], check=True, capture_output=True,
                        timeout=120)
         entry = (prefix / "share" / "applications" / "zelvorin.desktop").read_text()
@@ -60,6 +62,14 @@ class Program(unittest.TestCase):
                               text=True, timeout=60)
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertRegex(done.stdout, r"^Zelvorin \d")
+
+        # Installed in a home, it plays and saves there, and the folder of its save holds nothing else.
+        game, ask = self.start_at_the_menu((["env", "-u", "XDG_DATA_HOME"], dict(HEADLESS, HOME=str(home))),
+                                           program=command[0], arguments=[])
+        self.tap_the_flag(ask)
+        game.send_signal(signal.SIGTERM)
+        self.assertEqual(game.wait(timeout=60), 0)
+        self.assertEqual(os.listdir(prefix / "share" / "zelvorin"), ["progress.json"])
 
     def test_a_window_larger_than_the_screen_allows_is_made_smaller_and_ends_at_once(self):
         # Without a screen, the largest window is 3840 x 2160. No side goes below the smallest that --size takes.
@@ -109,13 +119,31 @@ class Program(unittest.TestCase):
         game.send_signal(signal.SIGTERM)
         self.assertEqual(game.wait(timeout=60), 0)
 
-    def start_at_the_menu(self, **popen):
-        """The game with its console, at the menu, and a way to ask its console."""
-        game = subprocess.Popen([PROGRAM, "--console", "--size", "1024x768", "--data-dir", self.folder], env=HEADLESS,
+    def as_a_player(self):
+        """The command's start that runs the game as a player with no rights over others' files, and that player's
+        environment. The data folder is the player's."""
+        if os.geteuid() != 0:
+            return [], HEADLESS
+        os.chown(self.folder, NOBODY.pw_uid, NOBODY.pw_gid)
+        home = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        os.chown(home, NOBODY.pw_uid, NOBODY.pw_gid)
+        return ([shutil.which("setpriv"), f"--reuid={NOBODY.pw_uid}", f"--regid={NOBODY.pw_gid}", "--clear-groups"],
+                dict(HEADLESS, HOME=str(home)))
+
+    def start(self, player=None, program=PROGRAM, arguments=None, **popen):
+        """The game with its console, and its console. By default it plays in the test's folder."""
+        command, environment = player or ([], HEADLESS)
+        arguments = ["--data-dir", self.folder] if arguments is None else arguments
+        game = subprocess.Popen([*command, program, "--console", "--size", "1024x768", *arguments], env=environment,
                                 **popen)
         self.addCleanup(game.wait)
         self.addCleanup(game.kill)
-        console = self.connect(game).makefile("rw")
+        return game, self.connect(game)
+
+    def start_at_the_menu(self, player=None, program=PROGRAM, arguments=None, **popen):
+        """The game with its console, at the menu, and a way to ask its console."""
+        game, connection = self.start(player, program, arguments, **popen)
+        console = connection.makefile("rw")
 
         def ask(command):
             console.write(command + "\n")
@@ -161,6 +189,125 @@ class Program(unittest.TestCase):
         game.send_signal(signal.SIGHUP)
         self.assertEqual(game.wait(timeout=60), 0)
         self.assertEqual(json.loads((self.folder / "progress.json").read_text())["Language"], 1)
+
+    def test_a_closed_pipe_does_not_end_it(self):
+        game, ask = self.start_at_the_menu()
+        self.tap_the_flag(ask)
+        game.send_signal(signal.SIGPIPE)
+        self.assertEqual(ask("step 1"), {}, "it still plays")
+        game.send_signal(signal.SIGTERM)
+        self.assertEqual(game.wait(timeout=60), 0)
+        self.assertEqual(json.loads((self.folder / "progress.json").read_text())["Language"], 1)
+
+    def test_a_data_folder_that_is_no_folder_is_refused_in_one_line(self):
+        regular = self.folder / "notes.txt"
+        regular.write_text("mine")
+        (self.folder / "unplugged").symlink_to(self.folder / "disk" / "zelvorin")
+        for folder, why in [("/dev/null", "is not one"), (regular, "is not one"), (regular / "zelvorin", "cannot be one, as a file stands on its way"),
+                            
+                            (self.folder / "unplugged", "is a link to nothing")]:
+            with self.subTest(folder):
+                done = subprocess.run([PROGRAM, "--data-dir", folder], env=HEADLESS, capture_output=True, text=True,
+                                      timeout=30)
+                self.assertEqual(done.returncode, 2)
+                self.assertEqual(done.stderr, f"zelvorin: --data-dir takes a folder, and {folder} {why} (see --help)\n")
+        self.assertEqual(regular.read_text(), "mine")
+        self.assertEqual(sorted(os.listdir(self.folder)), ["notes.txt", "unplugged"])
+
+    def test_a_save_that_cannot_be_opened_is_said_at_the_start_and_at_the_end_and_left_as_it_is(self):
+        save = self.folder / "progress.json"
+
+        def unreadable():
+            save.write_text('{"jumlahKoin": 500}')
+            save.chmod(0)
+
+        def a_socket():
+            with socket.socket(socket.AF_UNIX) as listening:
+                listening.bind(str(save))
+
+        for kind, make, why in [("a folder", lambda: (save.mkdir(), (save / "mine").write_text("{}")), "Is a directory"),
+                                ("a FIFO", lambda: os.mkfifo(save), "it is not a regular file"),
+                                ("a socket", a_socket, "No such device or address"),
+                                ("a link to nothing", lambda: save.symlink_to(self.folder / "disk" / "save.json"),
+                                 "it links to nothing"),
+                                ("a link to itself", lambda: save.symlink_to(save), "Too many levels of symbolic links"),
+                                ("a file that may not be read", unreadable, "Permission denied")]:
+            with self.subTest(kind):
+                subprocess.run(["rm", "-rf", save], check=True)
+                make()
+                before = {name: os.lstat(self.folder / name) for name in os.listdir(self.folder)}
+                game, ask = self.start_at_the_menu(self.as_a_player(), stderr=subprocess.PIPE, text=True)
+                self.addCleanup(game.stderr.close)
+                self.tap_the_flag(ask)
+                ask("step 1")
+                game.send_signal(signal.SIGTERM)
+                self.assertEqual(game.wait(timeout=60), 1, "the change was lost")
+                self.assertEqual(game.stderr.read().splitlines(), [
+                    f"zelvorin: {save} cannot be read ({why}), so nothing earned or bought until the game ends will be "
+                    "kept",
+                    f"zelvorin: nothing of this game was saved, as {save} cannot be read"])
+                after = {name: os.lstat(self.folder / name) for name in os.listdir(self.folder)}
+                self.assertEqual({name: (facts.st_mode, facts.st_size, facts.st_mtime_ns) for name, facts in after.items()},
+                                 {name: (facts.st_mode, facts.st_size, facts.st_mtime_ns) for name, facts in before.items()})
+
+    def test_a_save_that_failed_is_tried_again_at_the_end_and_a_lost_one_ends_it_with_a_failure(self):
+        save = self.folder / "progress.json"
+        for room_again, status in [(False, 1), (True, 0)]:
+            with self.subTest(room_again=room_again):
+                player = self.as_a_player()
+                self.folder.chmod(0o555)
+                game, ask = self.start_at_the_menu(player, stderr=subprocess.PIPE, text=True)
+                self.addCleanup(game.stderr.close)
+                self.tap_the_flag(ask)
+                ask("step 1")
+                if room_again:
+                    self.folder.chmod(0o755)
+                game.send_signal(signal.SIGTERM)
+                self.assertEqual(game.wait(timeout=60), status)
+                said = game.stderr.read().splitlines()
+                self.folder.chmod(0o755)
+                cannot = f"zelvorin: cannot save {save}; the game tries again at the next change and when it ends"
+                if room_again:
+                    self.assertEqual(said, [cannot, f"zelvorin: {save} is saved again"])
+                    self.assertEqual(json.loads(save.read_text())["Language"], 1)
+                else:
+                    self.assertEqual(said, [cannot, f"zelvorin: the last changes of this game are not saved, as {save} "
+                                                    "cannot be written"])
+                    self.assertFalse(save.exists())
+
+    def test_a_folder_that_cannot_be_locked_is_said_in_one_line(self):
+        lock = self.folder / "zelvorin.lock"
+        elsewhere = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+        def a_socket():
+            with socket.socket(socket.AF_UNIX) as listening:
+                listening.bind(str(lock))
+
+        kinds = [("a folder", lock.mkdir, "Is a directory"),
+                 ("a link", lambda: lock.symlink_to(elsewhere / "mine"), "Too many levels of symbolic links"),
+                 ("a read-only file", lambda: (lock.write_text(""), lock.chmod(0o444)), "Permission denied"),
+                 ("a socket", a_socket, "No such device or address")]
+        if os.geteuid() == 0:
+            kinds.append(("another player's file", lambda: lock.write_text(""), "Permission denied"))
+        for kind, make, why in kinds:
+            with self.subTest(kind):
+                self.folder.chmod(0o755)
+                subprocess.run(["rm", "-rf", lock], check=True)
+                make()
+                player = self.as_a_player()
+                if kind != "another player's file" and os.geteuid() == 0:
+                    os.chown(lock, NOBODY.pw_uid, NOBODY.pw_gid, follow_symlinks=False)
+                # The player may write in the folder, but not list it, so the folder itself cannot be opened to lock.
+                self.folder.chmod(0o300)
+                game, console = self.start(player, stderr=subprocess.PIPE, text=True)
+                self.addCleanup(game.stderr.close)
+                console.sendall(b"step 1\n")
+                console.recv(100)
+                game.send_signal(signal.SIGTERM)
+                self.assertEqual(game.wait(timeout=60), 0)
+                self.folder.chmod(0o755)
+                self.assertEqual(game.stderr.read(), f"zelvorin: cannot lock {lock} ({why}), so a second copy of the "
+                                                     f"game started with {self.folder} is not kept out\n")
 
     def test_the_save_is_kept_in_the_accounts_home_whoever_started_it_from_wherever(self):
         account = pwd.getpwuid(os.getuid()).pw_dir

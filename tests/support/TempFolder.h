@@ -55,7 +55,7 @@ inline std::map<std::string, std::string> listing(const std::filesystem::path& t
     found[""] = describe(top);
     if (fs::is_directory(fs::symlink_status(top, ignored)))
         for (fs::recursive_directory_iterator entry(top, ignored), end; entry != end; entry.increment(ignored))
-            found[fs::relative(entry->path(), top).string()] = describe(entry->path());
+            found[entry->path().lexically_relative(top).string()] = describe(entry->path());
     return found;
 }
 

@@ -41,6 +41,8 @@ TestEngine::TestEngine(const Device& device) {
             ADD_FAILURE() << "logged: " << line;
         const std::scoped_lock lock(logMutex_);
         logged_.emplace_back(line);
+        if (level != log::Level::Debug)
+            said_.emplace_back(line);
     });
     engine_ = std::make_unique<Engine>(
         Engine::Config{.assetFolder = ZELVORIN_ASSETS,
@@ -160,6 +162,11 @@ void TestEngine::shot(const std::string& moment) {
     std::ranges::replace(name, '/', '_');
     std::filesystem::create_directories(kShotFolder);
     EXPECT_TRUE(engine_->screenshot(std::filesystem::path(kShotFolder) / name));
+}
+
+std::vector<std::string> TestEngine::said() {
+    const std::scoped_lock lock(logMutex_);
+    return said_;
 }
 
 std::vector<std::string> TestEngine::logged() {

@@ -81,6 +81,8 @@ public:
     void allowErrors() { errorsAllowed_ = true; }
     /// Every line of the log, also the debug lines.
     std::vector<std::string> logged();
+    /// The lines that a family sees on standard error: all but the debug lines.
+    std::vector<std::string> said();
 
     /// The addresses handed to the browser.
     std::vector<std::string> openedUrls;
@@ -96,6 +98,7 @@ private:
     TempFolder folder_;
     std::mutex logMutex_;
     std::vector<std::string> logged_;
+    std::vector<std::string> said_;
     std::atomic<bool> errorsAllowed_ = false;
     double now_ = 0;
     std::unique_ptr<Engine> engine_;

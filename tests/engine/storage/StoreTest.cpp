@@ -3,7 +3,12 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 
 namespace support {
@@ -135,16 +140,29 @@ TEST_F(Saving, NothingThatAStopLeavesBehindStopsTheNextSave) {
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(folder / name))) << name;
 }
 
+/// A socket that stays where it is made until the test ends.
+void makeSocket(const std::string& path) {
+    sockaddr_un address{.sun_family = AF_UNIX};
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    close(socket);
+}
+
 TEST_F(Saving, ASaveThatCannotBeReadIsLeftAsItIsAndComesBackOnceItCanBe) {
     namespace fs = std::filesystem;
+    allowErrors();
     const TempFolder unplugged;
     const auto elsewhere = unplugged / "progress.json";
+    // Mode 000 is no obstacle to root, so that case is tried with the program, as a plain user.
     const std::vector<std::pair<std::string, std::function<void()>>> unreadable{
         {"a folder",
          [&] {
              fs::create_directory(file);
              replaceFile(file + "/mine", "{}");
          }},
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"a socket", [&] { makeSocket(file); }},
         {"a link to itself", [&] { fs::create_symlink(file, file); }},
         {"a link to a disk that is not there", [&] { fs::create_symlink(elsewhere, file); }},
     };
@@ -153,25 +171,64 @@ TEST_F(Saving, ASaveThatCannotBeReadIsLeftAsItIsAndComesBackOnceItCanBe) {
         fs::remove_all(file);
         make();
         const auto kind = fs::symlink_status(file).type();
-        const auto lines = logged().size();
+        const auto before = listing(fs::path(file).parent_path());
+        const auto lines = said().size();
         {
             Store unread(file);
+            EXPECT_EQ(said().size(), lines + 1) << "it says so at once";
             for (const int coins : {1, 2}) {
                 unread.setInt("coins", coins);
                 unread.flush();
             }
             unread.waitForDisk();
+            EXPECT_EQ(said().size(), lines + 1) << "it says why once, and not at every change";
+            EXPECT_THAT(said().back(), testing::AllOf(testing::HasSubstr(file + " cannot be read ("),
+                                                      testing::HasSubstr("nothing earned or bought")));
+            EXPECT_FALSE(unread.finish()) << "what was changed is lost";
+            EXPECT_EQ(said().size(), lines + 2);
+            EXPECT_THAT(said().back(), testing::HasSubstr("nothing of this game was saved, as " + file));
         }
-        EXPECT_EQ(logged().size(), lines + 1) << "it says why once, and not at every change";
-        EXPECT_THAT(logged().back(), testing::HasSubstr("cannot be read"));
-        EXPECT_EQ(Store(file).getInt("coins", 0), 0);
         EXPECT_EQ(fs::symlink_status(file).type(), kind);
-        EXPECT_FALSE(fs::exists(fs::symlink_status(file + ".damaged")));
+        EXPECT_EQ(listing(fs::path(file).parent_path()), before) << "nothing is written beside it";
     }
     EXPECT_EQ(contentOf(elsewhere), "");
     EXPECT_EQ(fs::read_symlink(file), elsewhere);
     replaceFile(elsewhere, R"({"coins": 5})");
     EXPECT_EQ(Store(file).getInt("coins", 0), 5);
+}
+
+TEST_F(Saving, ASaveThatFailedIsTriedAgainAtTheEndAndSaidOnceWhileItFails) {
+    allowErrors();
+    replaceFile(file, R"({"coins": 1})");
+    const auto saysCannotSave = testing::Contains(testing::HasSubstr("cannot save " + file));
+    {
+        Store full(file);
+        {
+            const FullDisk disk;
+            for (int toggle = 0; toggle < 13; ++toggle) {
+                full.setBool("music", toggle % 2 == 0);
+                full.flush();
+                full.waitForDisk();
+            }
+        }
+        EXPECT_EQ(
+            std::ranges::count_if(said(), [&](const auto& line) { return line.find("cannot save") != line.npos; }), 1);
+        EXPECT_EQ(Store(file).getInt("coins", 0), 1);
+        // The disk has room again, and the game ends with no change since.
+        EXPECT_TRUE(full.finish());
+        EXPECT_THAT(said().back(), testing::HasSubstr(file + " is saved again"));
+    }
+    EXPECT_TRUE(Store(file).getBool("music", false));
+
+    // A disk that stays full: the end says so, and the old save stays.
+    const auto lines = said().size();
+    Store stuck(file);
+    const FullDisk disk;
+    stuck.setInt("coins", 7);
+    EXPECT_FALSE(stuck.finish());
+    EXPECT_EQ(said().size(), lines + 2);
+    EXPECT_THAT(said().back(), testing::HasSubstr("the last changes of this game are not saved, as " + file));
+    EXPECT_EQ(contentOf(file).find("7"), std::string::npos);
 }
 
 /// A save in the store's own form, of `size` bytes, whose keys the game does not know, beginning with `first`.
@@ -235,15 +292,76 @@ TEST_F(Saving, ALinkedSaveStaysALinkAndItsFileKeepsItsMode) {
     EXPECT_EQ(std::distance(fs::directory_iterator(synced.path()), fs::directory_iterator()), 1) << "no draft stays";
 }
 
-TEST_F(Saving, ASaveFarLargerThanAnyIsSetAsideUnread) {
+TEST_F(Saving, ASaveLargerThanAnyIsSetAsideUnreadAndSaidToBeTooLarge) {
     allowErrors();
-    replaceFile(file, R"({"coins": 1})");
-    constexpr std::uintmax_t terabyte = std::uintmax_t{1} << 40;
-    std::filesystem::resize_file(file, terabyte);
-    const Store huge(file);
-    EXPECT_EQ(huge.getInt("coins", 0), 0);
-    EXPECT_EQ(std::filesystem::file_size(file + ".damaged"), terabyte);
-    EXPECT_THAT(logged(), testing::Contains(testing::HasSubstr("is damaged")));
+    constexpr std::uintmax_t kOneByteOver = (std::uintmax_t{1} << 20) + 1;
+    constexpr std::uintmax_t kTerabyte = std::uintmax_t{1} << 40;
+    for (const auto size : {kOneByteOver, kTerabyte}) {
+        SCOPED_TRACE(size);
+        replaceFile(file, compactSave(1000, R"("coins":1)"));
+        std::filesystem::resize_file(file, size);
+        const Store huge(file);
+        EXPECT_EQ(huge.getInt("coins", 0), 0);
+        EXPECT_EQ(std::filesystem::file_size(file + ".large"), size);
+        EXPECT_THAT(said().back(), testing::HasSubstr(file +
+                                                      " is larger than the 1048576 bytes that a save may have; "
+                                                      "it is kept as " +
+                                                      file + ".large"));
+        std::filesystem::remove(file + ".large");
+    }
+}
+
+TEST_F(Saving, WhatTheGameDoesNotReadIsWrittenBackAsItStoodAndWhatItCannotTakeIsKeptBeforeItIsReplaced) {
+    allowErrors();
+    // Another version's keys, or a parent's, with numbers of every size and form, and spaces that go.
+    const std::string spaced =
+        R"("later": {"a": [1, 2.5e400, -0.0, "x"], "b": null}, "name": "Ana", "big": 99999999999)";
+    struct Case {
+        std::string balance;
+        int shown;
+        bool keptWhenReplaced;
+    };
+    const std::vector<Case> cases{{"1000", 1000, false},     {"1000.0", 1000, false}, {"1e3", 1000, false},
+                                  {"-12.00e1", -120, false}, {R"("1000")", 0, true},  {"2147483648", 0, true},
+                                  {"1000.5", 0, true},       {"true", 0, true},       {"[1000]", 0, true},
+                                  {"1e400", 0, true}};
+    for (const auto& [balance, shown, keptWhenReplaced] : cases) {
+        SCOPED_TRACE(balance);
+        const auto lines = said().size();
+        replaceFile(file, "{\"jumlahKoin\": " + balance + ", " + spaced + "}");
+        {
+            Store first(file);
+            EXPECT_EQ(first.getInt("jumlahKoin", 0), shown);
+            first.setInt("jumlahChara", 3);
+            EXPECT_TRUE(first.finish());
+        }
+        const std::string written = contentOf(file);
+        EXPECT_EQ(written, R"({"big":99999999999,"jumlahChara":3,"jumlahKoin":)" + balance +
+                               R"(,"later":{"a":[1,2.5e400,-0.0,"x"],"b":null},"name":"Ana"})" + "\n");
+        EXPECT_EQ(said().size(), lines) << "nothing is lost, so nothing is said";
+        {
+            Store second(file);
+            second.setInt("jumlahKoin", second.getInt("jumlahKoin", 0) + 5);
+            EXPECT_TRUE(second.finish());
+        }
+        EXPECT_EQ(contentOf(file), fmt::format(R"({{"big":99999999999,"jumlahChara":3,"jumlahKoin":{},)"
+                                               R"("later":{{"a":[1,2.5e400,-0.0,"x"],"b":null}},"name":"Ana"}})"
+                                               "\n",
+                                               shown + 5));
+        if (keptWhenReplaced) {
+            EXPECT_EQ(contentOf(file + ".old"), written) << "the file as it was";
+            EXPECT_EQ(said().size(), lines + 1);
+            EXPECT_THAT(said().back(),
+                        testing::HasSubstr(file +
+                                           " held what the game cannot read for \"jumlahKoin\"; the file as it "
+                                           "was is kept as " +
+                                           file + ".old"));
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(file + ".old"));
+            EXPECT_EQ(said().size(), lines);
+        }
+        std::filesystem::remove(file + ".old");
+    }
 }
 
 } // namespace
