@@ -233,16 +233,19 @@ std::string Store::makeRoom(std::size_t size) {
     // aside once, whole, and the longest of them are left out until the save fits.
     std::vector<Values::const_iterator> unasked;
     for (auto entry = values_.cbegin(); entry != values_.cend(); ++entry)
-        if (!asked_.contains(entry->first))
+        if (!asked_.contains(entry->first) && !(isKept_ && isKept_(entry->first)))
             unasked.push_back(entry);
     std::ranges::stable_sort(unasked, std::greater{}, [](auto entry) { return entry->first.size(); });
-    writer_.wait();
-    const std::string aside = freeName(path_, ".large");
-    std::error_code failed;
-    std::filesystem::copy_file(path_, aside, failed);
-    log::error("{} has grown past {} bytes; {}", path_, kLargestSave,
-               failed ? "the keys that the game does not know are left out of it"
-                      : "it is kept as " + aside + ", and the keys that the game does not know are left out of it");
+    // What is left out later in the same run was in the file then, as the game's own keys never go.
+    if (!std::exchange(largeCopied_, true)) {
+        writer_.wait();
+        const std::string aside = freeName(path_, ".large");
+        std::error_code failed;
+        std::filesystem::copy_file(path_, aside, failed);
+        log::error("{} has grown past {} bytes; {}", path_, kLargestSave,
+                   failed ? "the keys that the game does not know are left out of it"
+                          : "it is kept as " + aside + ", and the keys that the game does not know are left out of it");
+    }
     for (const auto entry : unasked) {
         if (size <= kLargestSave)
             break;

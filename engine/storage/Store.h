@@ -3,10 +3,12 @@
 #include "engine/base/Worker.h"
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -48,6 +50,8 @@ public:
     void flush();
     /// Until all that was flushed is written. A store that goes waits too.
     void waitForDisk() { writer_.wait(); }
+    /// The keys that the game keeps in some run, if not in this one, which are never left out of a save to make room.
+    void neverLeaveOut(std::function<bool(std::string_view key)> isKept) { isKept_ = std::move(isKept); }
     /// For the end of the game: writes what the disk does not hold yet and waits for it. False, after a line that says
     /// so, when a change of this run is not on the disk.
     bool finish();
@@ -69,6 +73,7 @@ private:
     std::map<std::string, Value> values_;
     /// The keys that the game has asked for or set since the start, which are never left out of the save.
     mutable std::set<std::string> asked_;
+    std::function<bool(std::string_view key)> isKept_;
     bool changed_ = false;
     /// Something was set in this run.
     bool setSinceStart_ = false;
@@ -76,6 +81,8 @@ private:
     bool mayReplace_ = true;
     /// Why it must, in words that follow the file's name.
     std::string leftAsItIs_;
+    /// The file was copied aside before keys were first left out of it.
+    bool largeCopied_ = false;
     /// Keys whose values as written the game could not read, and which the next save replaces.
     std::vector<std::string> replacedUnread_;
     /// The writer's alone: those keys once they are to be written, and the copy of the file as it was before a save

@@ -60,6 +60,7 @@ bool GameApp::onLaunch() {
     engine.setFrameInterval(1.0 / 60);
     fitToScreen(engine.display());
     engine.setMessageBoxMaker(MessageDialog::make);
+    engine.store().neverLeaveOut(CustomVar::isSavedKey);
     startAds();
 
     CustomVar::ArrayReqRandom = {};

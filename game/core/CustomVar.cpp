@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <ctime>
 #include <limits>
+#include <optional>
+#include <string_view>
 
 namespace game {
 namespace {
@@ -45,7 +47,28 @@ std::array<DateField, 3> today() {
     return {{{"Y", local.tm_year + 1900}, {"M", local.tm_mon + 1}, {"D", local.tm_mday}}};
 }
 
+/// Whether `text` starts with `prefix` and then a number, and what is left after it.
+std::optional<std::string_view> afterNumber(std::string_view text, std::string_view prefix) {
+    if (!text.starts_with(prefix))
+        return std::nullopt;
+    text.remove_prefix(prefix.size());
+    const auto digits = std::min(text.find_first_not_of("0123456789"), text.size());
+    if (digits == 0)
+        return std::nullopt;
+    return text.substr(digits);
+}
+
 } // namespace
+
+bool CustomVar::isSavedKey(std::string_view key) {
+    constexpr std::array kNamed{"jumlahKoin", "jumlahChara",          "Language", "Y",      "M",     "D",
+                                "COUNT_GIFT", "randomHadiahTerakhir", "testMode", "EFFECT", "MUSIC", "f_st"};
+    if (std::ranges::find(kNamed, key) != kNamed.end())
+        return true;
+    const auto toy = afterNumber(key, "ToyScene");
+    const auto toyNumber = toy && toy->starts_with('-') ? afterNumber(*toy, "-") : std::nullopt;
+    return afterNumber(key, "statusPurchase") == "" || afterNumber(key, "JumlahToyScene") == "" || toyNumber == "";
+}
 
 void CustomVar::loadCoins() {
     jumlahKoin = readWithin("jumlahKoin", 0, 0, kMostCoins);

@@ -134,6 +134,9 @@ public:
     static void setGiftCycle(int place);
 
     /// The language.
+    /// Whether the game keeps `key` in the store: one of the keys of the game's saved progress, whoever reads it.
+    static bool isSavedKey(std::string_view key);
+
     static void setBahasa(LanguageId language);
     static LanguageId getBahasa();
     /// True until the bonus has been taken on today's local date.

@@ -3,6 +3,7 @@
 #include "engine/audio/BackgroundSpeaker.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Window.h"
+#include "engine/storage/Files.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -44,6 +45,8 @@ TestEngine::TestEngine(const Device& device) {
         if (level != log::Level::Debug)
             said_.emplace_back(line);
     });
+    if (device.progress)
+        replaceFile(folder_ / "progress.json", *device.progress);
     engine_ = std::make_unique<Engine>(
         Engine::Config{.assetFolder = ZELVORIN_ASSETS,
                        .writableFolder = folder_.path(),

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <optional>
 
 namespace support {
 
@@ -27,6 +28,8 @@ public:
         bool sounding = false;
         /// Leaves time to the clock, for a test that runs the main loop.
         bool realTime = false;
+        /// What progress.json holds as the engine starts, as a family's own or an earlier version's file would.
+        std::optional<std::string> progress;
     };
 
     TestEngine() : TestEngine(Device{}) {}

@@ -9,7 +9,12 @@ namespace support {
 using namespace game;
 
 TestGame::TestGame(const Setup& setup)
-    : TestEngine({setup.screen, setup.seed, setup.drawing, setup.sounding}), setup(setup) {
+    : TestEngine({.screen = setup.screen,
+                  .seed = setup.seed,
+                  .drawing = setup.drawing,
+                  .sounding = setup.sounding,
+                  .progress = setup.progress}),
+      setup(setup) {
     // Only what differs from a fresh installation is written, so that the defaults are tested too.
     if (setup.babies != Setup{}.babies)
         CustomVar::saveBabyCount(setup.babies);

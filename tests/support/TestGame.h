@@ -20,6 +20,8 @@ public:
         std::uint32_t seed = 1;
         bool drawing = false;
         bool sounding = false;
+        /// What progress.json holds as the game starts.
+        std::optional<std::string> progress;
     };
 
     TestGame() : TestGame(Setup{}) {}

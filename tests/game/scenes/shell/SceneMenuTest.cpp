@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace game {
 namespace {
@@ -112,6 +113,46 @@ TEST(SceneMenu, TheLanguageButtonReloadsEverythingInTheOtherLanguage) {
     game.tapOn("ButtonLang_EN");
     ASSERT_TRUE(game.stepUntilScene("SceneLoading", 1));
     EXPECT_EQ(game.saved().getInt("Language", -1), 0);
+}
+
+/// A save of exactly `size` bytes, as the store writes it, that holds the game's `keys` and keys of another tool's,
+/// all shorter than the game's longest.
+std::string fullSave(std::size_t size, const std::string& keys) {
+    std::string save = "{" + keys;
+    for (int key = 0; save.size() + 24 < size; ++key)
+        save += fmt::format(R"(,"k{:07}":1)", key);
+    save += R"(,"pad":")";
+    save += std::string(size - save.size() - 3, 'x') + "\"}\n";
+    return save;
+}
+
+TEST(SceneMenu, ASaveAtItsLimitMakesRoomOnlyFromKeysThatTheGameNeverKeeps) {
+    constexpr std::size_t kLimit = std::size_t{1} << 20;
+    // The wheel's and the gifts' keys are read only on their own screens, which this run never opens.
+    const std::string keys = R"("COUNT_GIFT":2,"JumlahToyScene4":3,"ToyScene4-8":true,"jumlahKoin":1234,)"
+                             R"("randomHadiahTerakhir":5,"statusPurchase21":2)";
+    TestGame game({.progress = fullSave(kLimit, keys)});
+    game.allowErrors();
+    openQuietMenu(game);
+    game.tapOn("ButtonLang_ID");
+    ASSERT_TRUE(game.stepUntilScene("SceneLoading", 1));
+
+    const std::string file = game.engine().files().writablePath() + "progress.json";
+    const Store saved = game.saved();
+    EXPECT_LE(std::filesystem::file_size(file), kLimit);
+    for (const auto& [key, value] : std::vector<std::pair<std::string, int>>{{"COUNT_GIFT", 2},
+                                                                             {"JumlahToyScene4", 3},
+                                                                             {"jumlahKoin", 1234},
+                                                                             {"randomHadiahTerakhir", 5},
+                                                                             {"statusPurchase21", 2},
+                                                                             {"Language", 1}})
+        EXPECT_EQ(saved.getInt(key, -1), value) << key;
+    EXPECT_TRUE(saved.getBool("ToyScene4-8", false));
+    EXPECT_NE(contentOf(file).find(R"("pad":"xxx)"), std::string::npos) << "only as many of another tool's keys go as "
+                                                                           "make room, the longest first";
+    const auto folder = std::filesystem::directory_iterator(game.engine().files().writablePath());
+    EXPECT_EQ(std::ranges::count_if(folder, [](const auto& entry) { return entry.path().extension() != ".json"; }), 1)
+        << "one copy set aside before room was first made, and nothing that the next start set aside";
 }
 
 TEST(SceneMenu, PlayRightAfterTheLanguageButtonSpeaksTheNewLanguage) {
