@@ -48,6 +48,28 @@ class Program(unittest.TestCase):
                 self.assertEqual(len(done.stderr.splitlines()), 1, done.stderr)
                 self.assertIn(word, done.stderr)
 
+    def test_a_seed_that_is_no_whole_number_is_refused_in_one_line(self):
+        for seed in ["abc", "12x", "1.5", "-1", "4294967296"]:
+            with self.subTest(seed):
+                done = subprocess.run([PROGRAM, "--seed", seed, "--data-dir", self.folder], env=HEADLESS,
+                                      capture_output=True, text=True, timeout=30)
+                self.assertEqual(done.returncode, 2)
+                self.assertEqual(done.stderr, f"zelvorin: --seed takes a whole number from 0 to 4294967295, not "
+                                              f"'{seed}' (see --help)\n")
+
+    def test_a_staged_install_puts_everything_under_the_stage(self):
+        # As packagers build: the files go under DESTDIR, and name the prefix that they will stand in.
+        prefix = self.folder / "usr"
+        stage = self.folder / "stage"
+        subprocess.run(["cmake", "--install", PROGRAM.parent, "--prefix", prefix], env=dict(os.environ, DESTDIR=stage),
+                       check=True, capture_output=True, timeout=120)
+        self.assertFalse(prefix.exists())
+        staged = stage / prefix.relative_to("/")
+        entry = (staged / "share" / "applications" / "zelvorin.desktop").read_text()
+        self.assertIn(f"\nExec={prefix / 'bin' / 'zelvorin'}\n", entry)
+        self.assertTrue((staged / "bin" / "zelvorin").exists())
+        self.assertTrue((staged / "share" / "games" / "zelvorin" / "fonts" / "Dimbo.ttf").exists())
+
     def test_an_install_under_any_prefix_has_a_desktop_entry_that_starts_the_installed_program(self):
         # The program stands at the top of its build, where CMake installs from. The desktop reads the entry's
         # escapes before the quotes of its command, and starts it with a PATH that need not hold the prefix.
@@ -308,6 +330,22 @@ class Program(unittest.TestCase):
                 self.folder.chmod(0o755)
                 self.assertEqual(game.stderr.read(), f"zelvorin: cannot lock {lock} ({why}), so a second copy of the "
                                                      f"game started with {self.folder} is not kept out\n")
+
+    def test_a_folder_that_can_be_written_but_not_listed_is_still_kept_to_one_game(self):
+        # The folder itself cannot be opened to lock it, so the file beside the save is locked instead.
+        player = self.as_a_player()
+        self.folder.chmod(0o300)
+        self.addCleanup(self.folder.chmod, 0o755)
+        first, console = self.start(player, stderr=subprocess.PIPE, text=True)
+        self.addCleanup(first.stderr.close)
+        command, environment = player
+        second = subprocess.run([*command, PROGRAM, "--data-dir", self.folder], env=environment, capture_output=True,
+                                text=True, timeout=30)
+        self.assertEqual((second.returncode, second.stderr),
+                         (1, f"zelvorin: the game is already running with {self.folder}\n"))
+        first.send_signal(signal.SIGTERM)
+        self.assertEqual(first.wait(timeout=60), 0)
+        self.assertEqual(first.stderr.read(), "")
 
     def test_the_save_is_kept_in_the_accounts_home_whoever_started_it_from_wherever(self):
         account = pwd.getpwuid(os.getuid()).pw_dir

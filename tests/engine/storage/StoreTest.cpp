@@ -292,6 +292,51 @@ TEST_F(Saving, ALinkedSaveStaysALinkAndItsFileKeepsItsMode) {
     EXPECT_EQ(std::distance(fs::directory_iterator(synced.path()), fs::directory_iterator()), 1) << "no draft stays";
 }
 
+TEST_F(Saving, ASaveReachedThroughLinksIsWrittenAtTheirEndAndItsDraftsThereAreCleared) {
+    namespace fs = std::filesystem;
+    const TempFolder family;
+    const auto synced = family / "synced" / "zelvorin.json";
+    const auto hop = family / "hop.json";
+    fs::create_directories(synced.parent_path());
+    const struct {
+        const char* what;
+        std::function<void()> link;
+    } kinds[]{
+        {"a chain of two links",
+         [&] {
+             fs::create_symlink(synced, hop);
+             fs::create_symlink(hop, file);
+         }},
+        // Relative to the folder that the link stands in, whatever folder the game was started from.
+        {"a relative link", [&] { fs::create_symlink(fs::relative(synced, fs::path(file).parent_path()), file); }},
+    };
+    const auto startedFrom = fs::current_path();
+    for (const auto& [what, link] : kinds) {
+        SCOPED_TRACE(what);
+        fs::remove(file);
+        fs::remove(hop);
+        replaceFile(synced, R"({"coins":1})");
+        link();
+        const auto links = listing(fs::path(file).parent_path());
+        // What a kill in the middle of a save leaves beside the file it writes.
+        const auto draft = synced.string() + ".new-a1b2c3";
+        replaceFile(draft, R"({"coins":)");
+        fs::current_path(family.path());
+        {
+            Store linked(file);
+            EXPECT_FALSE(fs::exists(draft)) << "the draft is cleared at the start";
+            EXPECT_EQ(linked.getInt("coins", 0), 1);
+            linked.setInt("coins", 2);
+            EXPECT_TRUE(linked.finish());
+        }
+        fs::current_path(startedFrom);
+        EXPECT_EQ(listing(fs::path(file).parent_path()), links) << "every link stays a link";
+        EXPECT_EQ(fs::is_symlink(fs::symlink_status(hop)), what == std::string("a chain of two links"));
+        EXPECT_EQ(contentOf(synced), "{\"coins\":2}\n");
+        EXPECT_EQ(std::distance(fs::directory_iterator(synced.parent_path()), fs::directory_iterator()), 1);
+    }
+}
+
 TEST_F(Saving, ASaveLargerThanAnyIsSetAsideUnreadAndSaidToBeTooLarge) {
     allowErrors();
     constexpr std::uintmax_t kOneByteOver = (std::uintmax_t{1} << 20) + 1;
