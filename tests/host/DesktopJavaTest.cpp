@@ -8,6 +8,7 @@
 #include "host/Device.h"
 #include "tests/support/OnlineGame.h"
 #include "tests/support/players/Nap.h"
+#include "tests/support/players/NappyChange.h"
 
 #include <gmock/gmock.h>
 
@@ -93,6 +94,14 @@ TEST(DesktopNap, ACardThatTheTruckOpensGoesWithTheNap) {
     ASSERT_TRUE(game.stepUntilScene("Scene05GantiPopok"));
     game.shot("nappy-change");
     EXPECT_FALSE(game.sees("Tautan ini belum diatur."));
+
+    // Nothing of the card is left to take the touches and the back key: a card only hidden would hold them all.
+    game.sounds();
+    ASSERT_TRUE(game.stepUntil([&] { return game.sees("TanganPointer"); }));
+    EXPECT_TRUE(support::playNappyStep(game, 1));
+    EXPECT_THAT(game.sounds(), testing::Contains("sfx/popokBuka.ogg"));
+    game.back();
+    EXPECT_TRUE(game.stepUntilScene("Scene04Tidur"));
 }
 
 TEST(Device, TheCountryFollowsTheLocale) {
