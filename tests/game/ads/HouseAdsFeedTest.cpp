@@ -51,10 +51,17 @@ TEST_F(HouseAdsFeedThreads, PicturesAreCachedAfreshAndViewsAndClicksAreTracked) 
     // What a last run left in the folder that it made: pictures, the native ads' files, and drafts that a kill cut
     // short.
     ASSERT_TRUE(CacheFolder(file("internal"), [](std::string_view) { return false; }).empty(true));
-    const auto left = {"internal/unit9_ads.png", "internal/unit-2_ads.png", "internal/KIRAds.json.new-a1B2c3",
-                       "internal/ad.json",       "internal/adicon7.png",    "internal/location.json.new-Zz99Yy"};
+    const auto left = {"internal/unit9_ads.png",
+                       "internal/unit-2_ads.png",
+                       "internal/KIRAds.json.new-a1B2c3",
+                       "internal/ad.json",
+                       "internal/adicon7.png",
+                       "internal/location.json.new-Zz99Yy",
+                       "internal/unit9_ads.png.new-Qq11Ww"};
     for (const char* name : left)
         replaceFile(file(name), png(8));
+    // A family's file that was put there: the game did not write it, so it stays.
+    replaceFile(file("internal/grandma.txt"), "Dear grandma");
     launchWith({unit(1), unit(5, R"(, "name_unit": "exit_id", "clickable": 0)")});
     pass(60);
     EXPECT_THAT(server.takeRequests(), ElementsAre(kFeed, "/picture", "/picture"));
@@ -66,6 +73,7 @@ TEST_F(HouseAdsFeedThreads, PicturesAreCachedAfreshAndViewsAndClicksAreTracked) 
     EXPECT_FALSE(Ads::isAdLoaded(9)) << "Left over from the last run";
     for (const char* name : left)
         EXPECT_FALSE(std::filesystem::exists(file(name))) << name;
+    EXPECT_EQ(support::contentOf(file("internal/grandma.txt")), "Dear grandma");
     EXPECT_THAT(support::contentOf(file("internal/CACHEDIR.TAG")),
                 StartsWith("Signature: 8a477f597d28d172789f06886806bc55\n"));
     EXPECT_TRUE(Ads::isAdLoaded(5));
