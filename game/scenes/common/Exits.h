@@ -4,39 +4,12 @@
 #include "game/scenes/common/Leaving.h"
 #include "game/scenes/common/Screen.h"
 
-#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <typeinfo>
 #include <utility>
-#include <vector>
 
 namespace game {
-namespace exits {
-
-/// Whether `code` is one of its enumeration's named values. The compiler writes a value's name into the name of
-/// the function that it instantiates, and a cast, "(Exit)8", for a number that the enumeration does not name.
-template <auto code>
-constexpr bool isNamed() {
-    constexpr std::string_view function = __PRETTY_FUNCTION__;
-    constexpr std::size_t value = function.find("code = ") + std::string_view("code = ").size();
-    return function[value] != '(';
-}
-
-/// More codes than any screen has ways out.
-inline constexpr int kCodesLooked = 32;
-
-/// Every code below `kCodesLooked` that the enumeration names.
-template <class Exit, int... codes>
-std::vector<Exit> named(std::integer_sequence<int, codes...> /*codes*/) {
-    std::vector<Exit> found;
-    ((isNamed<static_cast<Exit>(codes)>() ? found.push_back(static_cast<Exit>(codes)) : void()), ...);
-    return found;
-}
-
-} // namespace exits
 
 /// One way out of a screen: the screen it leads to, and how.
 struct Way {
@@ -46,24 +19,27 @@ struct Way {
     std::function<void()> first = {};
 };
 
-/// How a screen closes and where it goes then. A screen numbers its ways out with its own `Exit` codes, lists them
-/// with their next screens, and says what it does of its own as it closes; this holds the order that every screen
-/// keeps. A button that leaves calls `leave`; a leaving that the screen sounds itself, or that comes later, at the end
-/// of an animation or a pause, calls `closeFor` then:
+/// How a screen closes and where it goes then. A screen numbers its ways out with its own `Exit` codes, says where
+/// each leads in a function of its own, `wayOut`, and says what it does of its own as it closes; this holds the order
+/// that every screen keeps. A button that leaves calls `leave`; a leaving that the screen sounds itself, or that comes
+/// later, at the end of an animation or a pause, calls `closeFor` then:
 ///
 ///     leave          closeFor, and only then the touch sound, so that it is heard over the fade
 ///     closeFor       nextScene, then playClosing
 ///     playClosing    frozen for good, the screen's own closing steps, afterClosing
 ///     afterClosing   actions, timers and effects stopped, the screen's steps for then, and the way of nextScene
 ///
-/// `nextScene`, `playClosing` and `afterClosing` keep the names that the screens have always given them. An exit of
-/// the enumeration that no way holds is an error, said in the log as the screen is made, which fails its first test;
-/// should it still be taken in a child's game, the screen stays closed where it is.
+/// `nextScene`, `playClosing` and `afterClosing` keep the names that the screens have always given them. A screen's
+/// `wayOut` is a `switch` over its `Exit` with a case for each exit and no `default`, so that an exit which gains no
+/// way does not build: the compiler names the screen's `wayOut` and the exit that it does not handle. A code that the
+/// enumeration does not name falls through the switch to `std::nullopt`; should it be taken, it is an error in the log
+/// and the screen stays closed where it is.
 template <class Exit>
 class Exits {
 public:
     struct Plan {
-        std::vector<std::pair<Exit, Way>> ways;
+        /// The screen's `wayOut`.
+        std::optional<Way> (*ways)(Exit exit) = nullptr;
         /// In an activity with a result, where the back key leads until the result is shown: Home's way. Stated by
         /// every screen that calls `onBackKey`.
         std::optional<Exit> back;
@@ -79,11 +55,7 @@ public:
     };
 
     /// `frozen` is the screen's, which refuses touches while it is set.
-    Exits(Layer& layer, bool& frozen, Plan plan) : layer_(layer), frozen_(frozen), plan_(std::move(plan)) {
-        for (const Exit exit : exits::named<Exit>(std::make_integer_sequence<int, exits::kCodesLooked>{}))
-            if (!wayOf(exit))
-                log::error("{}: exit {} has no way out", whose(), static_cast<int>(exit));
-    }
+    Exits(Layer& layer, bool& frozen, Plan plan) : layer_(layer), frozen_(frozen), plan_(std::move(plan)) {}
 
     /// For a button that leaves.
     void leave(Exit exit) {
@@ -124,7 +96,7 @@ private:
         }
         if (plan_.stopped)
             plan_.stopped();
-        const Way* way = wayOf(nextScene);
+        const std::optional<Way> way = plan_.ways(nextScene);
         if (!way) {
             log::error("{}: exit {} has no way out", whose(), static_cast<int>(nextScene));
             return;
@@ -134,13 +106,8 @@ private:
         way->by(way->next);
     }
 
-    const Way* wayOf(Exit exit) const {
-        const auto way = std::ranges::find(plan_.ways, exit, &std::pair<Exit, Way>::first);
-        return way == plan_.ways.end() ? nullptr : &way->second;
-    }
-
-    /// The screen's name once it is in its scene, and the name of its codes while it is being made.
-    std::string whose() const { return layer_.parent() ? layer_.parent()->name() : typeid(Exit).name(); }
+    /// The screen's name, which its scene carries.
+    std::string whose() const { return layer_.parent() ? layer_.parent()->name() : "a screen not yet in its scene"; }
 
     Layer& layer_;
     bool& frozen_;

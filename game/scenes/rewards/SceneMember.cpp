@@ -44,8 +44,7 @@ constexpr std::array kMembers{
 
 } // namespace
 
-SceneMember::SceneMember()
-    : exits(*this, frozen, {.ways = {{Exit::Menu, {SceneMenu::scene}}}, .closing = NativeAds::removeAds}) {
+SceneMember::SceneMember() : exits(*this, frozen, {.ways = wayOut, .closing = NativeAds::removeAds}) {
     GlobalVar::language = CustomVar::getBahasa();
     addPicture(*this, "BG.png", centred(kMiddle));
     addMembers();
@@ -54,6 +53,14 @@ SceneMember::SceneMember()
     topBar.applyBannerRule();
     listenToInput(*this);
     playOpening();
+}
+
+std::optional<Way> SceneMember::wayOut(Exit exit) {
+    switch (exit) {
+    case Exit::Menu:
+        return Way{SceneMenu::scene};
+    }
+    return std::nullopt;
 }
 
 void SceneMember::addMembers() {

@@ -15,6 +15,8 @@ public:
 
 private:
     enum class Exit { Menu };
+    /// Where each exit leads. A switch with no default, so that an exit without a way does not build.
+    static std::optional<Way> wayOut(Exit exit);
 
     void addMembers();
 

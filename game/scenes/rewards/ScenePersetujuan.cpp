@@ -57,10 +57,7 @@ void backOrLeaveFor(SceneMaker menu) {
 
 } // namespace
 
-ScenePersetujuan::ScenePersetujuan()
-    : exits(*this, frozen,
-            {.ways = {{Exit::Menu, {SceneMenu::scene, backOrLeaveFor}}, {Exit::Settings, {SceneSetting::scene}}},
-             .onlyOwnActions = true}) {
+ScenePersetujuan::ScenePersetujuan() : exits(*this, frozen, {.ways = wayOut, .onlyOwnActions = true}) {
     GlobalVar::language = CustomVar::getBahasa();
     drawQuestions();
     addPicture(*this, "BG.png", centred(kMiddle));
@@ -71,6 +68,16 @@ ScenePersetujuan::ScenePersetujuan()
     cek();
     listenToInput(*this);
     playOpening();
+}
+
+std::optional<Way> ScenePersetujuan::wayOut(Exit exit) {
+    switch (exit) {
+    case Exit::Menu:
+        return Way{SceneMenu::scene, backOrLeaveFor};
+    case Exit::Settings:
+        return Way{SceneSetting::scene};
+    }
+    return std::nullopt;
 }
 
 void ScenePersetujuan::drawQuestions() {

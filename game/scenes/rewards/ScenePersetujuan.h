@@ -15,6 +15,9 @@ public:
 
 private:
     enum class Exit { Menu, Settings };
+    /// Where each exit leads. A switch with no default, so that an exit without a way does not build.
+    static std::optional<Way> wayOut(Exit exit);
+
     static constexpr int kPlaces = 3;
     static constexpr int kThings = 5;
     static constexpr int kEmpty = -1;

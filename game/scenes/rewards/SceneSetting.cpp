@@ -30,8 +30,7 @@ Vec2 homePlace() {
 
 } // namespace
 
-SceneSetting::SceneSetting()
-    : exits(*this, frozen, {.ways = {{Exit::Menu, {SceneMenu::scene}}}, .onlyOwnActions = true}) {
+SceneSetting::SceneSetting() : exits(*this, frozen, {.ways = wayOut, .onlyOwnActions = true}) {
     GlobalVar::language = CustomVar::getBahasa();
     addPicture(*this, "BG.png", centred(kMiddle));
     const Sprite* panel = addPicture(*this, "SceneSetting/PanelSettings.png", centred({512, 314}));
@@ -41,6 +40,14 @@ SceneSetting::SceneSetting()
     addVersion(*panel);
     listenToInput(*this);
     playOpening();
+}
+
+std::optional<Way> SceneSetting::wayOut(Exit exit) {
+    switch (exit) {
+    case Exit::Menu:
+        return Way{SceneMenu::scene};
+    }
+    return std::nullopt;
 }
 
 void SceneSetting::addLinks() {

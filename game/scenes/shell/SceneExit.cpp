@@ -13,8 +13,7 @@ constexpr Vec2 kTitleAboveScreen{512, 1139};
 } // namespace
 
 SceneExit::SceneExit()
-    : exits(*this, frozen, {.ways = {{Exit::Menu, {SceneMenu::scene}}}, .onlyOwnActions = true}),
-      buttonMenu(add(std::make_unique<Menu>(), 4)) {
+    : exits(*this, frozen, {.ways = wayOut, .onlyOwnActions = true}), buttonMenu(add(std::make_unique<Menu>(), 4)) {
     GlobalVar::language = CustomVar::getBahasa();
     addPicture(*this, "BG.png", centred(kMiddle));
     title_ = addPicture(*this, inLanguage("SceneMenu/Title_ID.png"), centred(kTitleAboveScreen));
@@ -24,6 +23,14 @@ SceneExit::SceneExit()
     yesButton_ = addButton(*buttonMenu, inLanguage("ButtonYes1_ID.png"), centred({357, 182}), ButtonYesCallback);
     listenToInput(*this);
     playOpening();
+}
+
+std::optional<Way> SceneExit::wayOut(Exit exit) {
+    switch (exit) {
+    case Exit::Menu:
+        return Way{SceneMenu::scene};
+    }
+    return std::nullopt;
 }
 
 void SceneExit::playOpening() {

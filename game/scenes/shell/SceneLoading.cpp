@@ -28,16 +28,21 @@ void SceneLoading::prepare() {
         KirwaRes::prepareTexturePack(packName(pack));
 }
 
-SceneLoading::SceneLoading()
-    : exits(*this, frozen,
-            {.ways = {{Exit::Menu, {SceneMenu::scene, leaveAtOnce, [] { KirwaRes::unloadTexturePack(kAtlas); }}}},
-             .onlyOwnActions = true}) {
+SceneLoading::SceneLoading() : exits(*this, frozen, {.ways = wayOut, .onlyOwnActions = true}) {
     KirwaRes::loadTexturePack(kAtlas);
     KirwaAds::hideBanner();
     GlobalVar::language = CustomVar::getBahasa();
     addPictures();
     listenToInput(*this);
     playOpening();
+}
+
+std::optional<Way> SceneLoading::wayOut(Exit exit) {
+    switch (exit) {
+    case Exit::Menu:
+        return Way{SceneMenu::scene, leaveAtOnce, [] { KirwaRes::unloadTexturePack(kAtlas); }};
+    }
+    return std::nullopt;
 }
 
 void SceneLoading::addPictures() {

@@ -33,16 +33,7 @@ void takeNextBaby() {
 } // namespace
 
 Scene06Mandi::Scene06Mandi()
-    : exits(*this, frozen,
-            {.ways = {{Exit::EarCleaning, {Scene06Mandi_Korek::scene}},
-                      {Exit::NailCutting, {Scene06mandi_PotongKuku::scene}},
-                      {Exit::ToothBrushing, {Scene06Mandi_GosokGigi::scene}},
-                      {Exit::Home, {SceneMenu::scene, leaveWithMainTheme, [] { CustomVar::habisReqMandi = false; }}},
-                      {Exit::GoingHome, {Scene07Pulang::scene, leaveWithInterstitial}},
-                      {Exit::NextBaby, {scene, leaveByFade, takeNextBaby}}},
-             .back = Exit::Home,
-             .play = Exit::GoingHome,
-             .closing = closeActivity}),
+    : exits(*this, frozen, {.ways = wayOut, .back = Exit::Home, .play = Exit::GoingHome, .closing = closeActivity}),
       ad(*loadAndAddBackground(*this)),
       toolPanel(addPicture(*this, "Scene06Mandi/MandiPanelShampoSabun.png", leftAnchored({62, 215}))) {
     bather.posisiBusaBasah(CustomVar::habisReqMandi);
@@ -50,6 +41,24 @@ Scene06Mandi::Scene06Mandi()
     applyBannerRule();
     listenToInput(*this);
     playOpening();
+}
+
+std::optional<Way> Scene06Mandi::wayOut(Exit exit) {
+    switch (exit) {
+    case Exit::EarCleaning:
+        return Way{Scene06Mandi_Korek::scene};
+    case Exit::NailCutting:
+        return Way{Scene06mandi_PotongKuku::scene};
+    case Exit::ToothBrushing:
+        return Way{Scene06Mandi_GosokGigi::scene};
+    case Exit::Home:
+        return Way{SceneMenu::scene, leaveWithMainTheme, [] { CustomVar::habisReqMandi = false; }};
+    case Exit::GoingHome:
+        return Way{Scene07Pulang::scene, leaveWithInterstitial};
+    case Exit::NextBaby:
+        return Way{scene, leaveByFade, takeNextBaby};
+    }
+    return std::nullopt;
 }
 
 std::array<Scene06Mandi::ToolStep, 4> Scene06Mandi::tableOfTools() {

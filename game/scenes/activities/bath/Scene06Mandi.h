@@ -24,6 +24,9 @@ public:
 
 private:
     enum class Exit { EarCleaning, NailCutting, ToothBrushing, Home, GoingHome, NextBaby };
+    /// Where each exit leads. A switch with no default, so that an exit without a way does not build.
+    static std::optional<Way> wayOut(Exit exit);
+
     enum class Step { None, Soap, Shampoo, Shower, Request, Towel, Coin, BabyButton, Leaving };
 
     /// A step that is played with a tool: the tool, and the step that its finished work leads to.

@@ -10,13 +10,19 @@
 namespace game {
 
 SideTaskFrame::SideTaskFrame(Layer& layer)
-    : layer_(layer),
-      exits(layer, frozen,
-            {.ways = {{Exit::Bath, {Scene06Mandi::scene}},
-                      // The day is over, so no bath is waiting to go on with its towel.
-                      {Exit::Home, {SceneMenu::scene, leaveWithMainTheme, [] { CustomVar::habisReqMandi = false; }}}},
-             .closing = closeActivity}),
+    : layer_(layer), exits(layer, frozen, {.ways = wayOut, .closing = closeActivity}),
       topBar(layer, [this] { ButtonHomeCallback(); }) {}
+
+std::optional<Way> SideTaskFrame::wayOut(Exit exit) {
+    switch (exit) {
+    case Exit::Bath:
+        return Way{Scene06Mandi::scene};
+    case Exit::Home:
+        // The day is over, so no bath is waiting to go on with its towel.
+        return Way{SceneMenu::scene, leaveWithMainTheme, [] { CustomVar::habisReqMandi = false; }};
+    }
+    return std::nullopt;
+}
 
 void SideTaskFrame::open(const Values& values) {
     items_ = values.items;

@@ -57,6 +57,8 @@ public:
 
 private:
     enum class Exit { Bath, Home };
+    /// Where each exit leads. A switch with no default, so that an exit without a way does not build.
+    static std::optional<Way> wayOut(Exit exit);
 
     void playOpening(float popInDelay);
     void afterOpening() { frozen = false; }

@@ -26,8 +26,7 @@ CoinCollection::Values coinsOnTheBills() {
 
 Scene07Pulang::Scene07Pulang()
     : exits(*this, frozen,
-            {.ways = {{Exit::Home, {SceneMenu::scene, leaveWithMainTheme}},
-                      {Exit::NewDay, {Scene01Resepsionis::scene, leaveWithInterstitial}}},
+            {.ways = wayOut,
              .back = Exit::Home,
              .play = Exit::NewDay,
              .closing =
@@ -42,6 +41,16 @@ Scene07Pulang::Scene07Pulang()
     room.applyBannerRule(topBar);
     listenToInput(*this);
     playOpening();
+}
+
+std::optional<Way> Scene07Pulang::wayOut(Exit exit) {
+    switch (exit) {
+    case Exit::Home:
+        return Way{SceneMenu::scene, leaveWithMainTheme};
+    case Exit::NewDay:
+        return Way{Scene01Resepsionis::scene, leaveWithInterstitial};
+    }
+    return std::nullopt;
 }
 
 void Scene07Pulang::playOpening() {

@@ -10,18 +10,23 @@
 namespace game {
 
 Scene03Maksi::Scene03Maksi()
-    : exits(*this, frozen,
-            {.ways = {{Exit::Home, {SceneMenu::scene, leaveWithMainTheme}},
-                      // The nap starts fresh, with new requests for every baby of the day.
-                      {Exit::Nap, {Scene04Tidur::scene, leaveWithInterstitial, [] { CustomVar::openScene = true; }}}},
-             .back = Exit::Home,
-             .play = Exit::Nap,
-             .closing = closeActivity}),
+    : exits(*this, frozen, {.ways = wayOut, .back = Exit::Home, .play = Exit::Nap, .closing = closeActivity}),
       background(addPicture(*this, "Scene03Maksi/BGMakan.png", centred(kMiddle))),
       table(addPicture(*this, "Scene03Maksi/Meja.png", centred({512, 137}))) {
     ads.applyBannerRule(topBar);
     listenToInput(*this);
     playOpening();
+}
+
+std::optional<Way> Scene03Maksi::wayOut(Exit exit) {
+    switch (exit) {
+    case Exit::Home:
+        return Way{SceneMenu::scene, leaveWithMainTheme};
+    case Exit::Nap:
+        // The nap starts fresh, with new requests for every baby of the day.
+        return Way{Scene04Tidur::scene, leaveWithInterstitial, [] { CustomVar::openScene = true; }};
+    }
+    return std::nullopt;
 }
 
 void Scene03Maksi::playOpening() {

@@ -19,6 +19,9 @@ public:
 
 private:
     enum class Exit { Home, Nap };
+    /// Where each exit leads. A switch with no default, so that an exit without a way does not build.
+    static std::optional<Way> wayOut(Exit exit);
+
     enum class Step { Fill = 1, SwitchOn, SwitchOff, Pour, Feed, Pay };
 
     void playOpening();

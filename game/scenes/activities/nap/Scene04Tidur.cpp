@@ -16,9 +16,7 @@ constexpr float kSecondsBetweenRequests = 2.5F;
 
 Scene04Tidur::Scene04Tidur()
     : exits(*this, frozen,
-            {.ways = {{Exit::Home, {SceneMenu::scene, leaveWithMainTheme}},
-                      {Exit::Bath, {Scene06Mandi::scene, leaveWithInterstitial, [] { CustomVar::idxCharaMandi = 0; }}},
-                      {Exit::NappyChange, {Scene05GantiPopok::scene}}},
+            {.ways = wayOut,
              .back = Exit::Home,
              .play = Exit::Bath,
              .closing = closeActivity,
@@ -30,6 +28,18 @@ Scene04Tidur::Scene04Tidur()
     playOpening();
     // The toys' bodies are made once the opening has started.
     toys.addNewSpriteAtPosition(bottle.panel()->boundingBox());
+}
+
+std::optional<Way> Scene04Tidur::wayOut(Exit exit) {
+    switch (exit) {
+    case Exit::Home:
+        return Way{SceneMenu::scene, leaveWithMainTheme};
+    case Exit::Bath:
+        return Way{Scene06Mandi::scene, leaveWithInterstitial, [] { CustomVar::idxCharaMandi = 0; }};
+    case Exit::NappyChange:
+        return Way{Scene05GantiPopok::scene};
+    }
+    return std::nullopt;
 }
 
 void Scene04Tidur::playOpening() {

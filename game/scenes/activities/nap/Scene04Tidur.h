@@ -26,6 +26,9 @@ public:
 
 private:
     enum class Exit { Home, Bath, NappyChange };
+    /// Where each exit leads. A switch with no default, so that an exit without a way does not build.
+    static std::optional<Way> wayOut(Exit exit);
+
     void ButtonHomeCallback() { exits.leave(Exit::Home); }
     void ButtonPlayCallback() { exits.leave(Exit::Bath); }
     void onKeyPressed(Key key) override;

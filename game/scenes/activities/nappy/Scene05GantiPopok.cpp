@@ -21,13 +21,21 @@ const std::array<Scene05GantiPopok::Drag, 8> Scene05GantiPopok::drags{{
 }};
 
 Scene05GantiPopok::Scene05GantiPopok()
-    : exits(*this, frozen,
-            {.ways = {{Exit::Home, {SceneMenu::scene, leaveWithMainTheme}}, {Exit::Nap, {Scene04Tidur::scene}}},
-             .closing = closeActivity}),
+    : exits(*this, frozen, {.ways = wayOut, .closing = closeActivity}),
       background(addPicture(*this, "Scene05GantiPopok/BGPopok.png", centred(kMiddle))) {
     topBar.applyBannerRule();
     listenToInput(*this);
     playOpening();
+}
+
+std::optional<Way> Scene05GantiPopok::wayOut(Exit exit) {
+    switch (exit) {
+    case Exit::Home:
+        return Way{SceneMenu::scene, leaveWithMainTheme};
+    case Exit::Nap:
+        return Way{Scene04Tidur::scene};
+    }
+    return std::nullopt;
 }
 
 void Scene05GantiPopok::playOpening() {

@@ -22,6 +22,9 @@ public:
 
 private:
     enum class Exit { Home, Nap };
+    /// Where each exit leads. A switch with no default, so that an exit without a way does not build.
+    static std::optional<Way> wayOut(Exit exit);
+
     enum class Step { OpenTabs = 1, FoldDown, TakeMess, Bin, Powder, CleanNappy, FoldUp, CloseTabs };
     using Side = Nappy::Side;
 

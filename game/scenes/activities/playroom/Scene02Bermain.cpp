@@ -8,18 +8,23 @@
 namespace game {
 
 Scene02Bermain::Scene02Bermain()
-    : exits(*this, frozen,
-            {.ways = {{Exit::Home, {SceneMenu::scene, leaveWithMainTheme}},
-                      {Exit::Lunch, {Scene03Maksi::scene, leaveWithInterstitial}}},
-             .back = Exit::Home,
-             .play = Exit::Lunch,
-             .closing = closeActivity}),
+    : exits(*this, frozen, {.ways = wayOut, .back = Exit::Home, .play = Exit::Lunch, .closing = closeActivity}),
       background(addPicture(*this, "Scene02Bermain/BGMain.png", centred(kMiddle))),
       shelf(addPicture(*this, "Scene02Bermain/Rak.png", centred({512, 475}))) {
     topBar.applyBannerRule({clock.wallClock}, {bottle.panel(), bottle.button()});
     listenToInput(*this);
     playOpening();
     toys.addNewSpriteAtPosition();
+}
+
+std::optional<Way> Scene02Bermain::wayOut(Exit exit) {
+    switch (exit) {
+    case Exit::Home:
+        return Way{SceneMenu::scene, leaveWithMainTheme};
+    case Exit::Lunch:
+        return Way{Scene03Maksi::scene, leaveWithInterstitial};
+    }
+    return std::nullopt;
 }
 
 void Scene02Bermain::playOpening() {

@@ -21,6 +21,8 @@ public:
 
 private:
     enum class Exit { Home, Lunch };
+    /// Where each exit leads. A switch with no default, so that an exit without a way does not build.
+    static std::optional<Way> wayOut(Exit exit);
 
     void playOpening();
     void afterOpening();

@@ -32,8 +32,7 @@ CoinCollection::Values coinsOnTheTrays() {
 
 Scene01Resepsionis::Scene01Resepsionis()
     : exits(*this, frozen,
-            {.ways = {{Exit::Home, {SceneMenu::scene, leaveWithMainTheme}},
-                      {Exit::PlayRoom, {Scene02Bermain::scene, leaveWithInterstitial}}},
+            {.ways = wayOut,
              .back = Exit::Home,
              .play = Exit::PlayRoom,
              .closing =
@@ -47,6 +46,16 @@ Scene01Resepsionis::Scene01Resepsionis()
     room.applyBannerRule(topBar);
     listenToInput(*this);
     playOpening();
+}
+
+std::optional<Way> Scene01Resepsionis::wayOut(Exit exit) {
+    switch (exit) {
+    case Exit::Home:
+        return Way{SceneMenu::scene, leaveWithMainTheme};
+    case Exit::PlayRoom:
+        return Way{Scene02Bermain::scene, leaveWithInterstitial};
+    }
+    return std::nullopt;
 }
 
 void Scene01Resepsionis::playOpening() {

@@ -10,7 +10,7 @@ namespace game {
 
 SceneStore::SceneStore()
     : exits(*this, frozen,
-            {.ways = {{Exit::Menu, {SceneMenu::scene}}},
+            {.ways = wayOut,
              .closing = NativeAds::removeAds,
              // Heard over the fade.
              .stopped = playTouchSound}) {
@@ -20,6 +20,14 @@ SceneStore::SceneStore()
     topBar.applyBannerRule();
     listenToInput(*this);
     playOpening();
+}
+
+std::optional<Way> SceneStore::wayOut(Exit exit) {
+    switch (exit) {
+    case Exit::Menu:
+        return Way{SceneMenu::scene};
+    }
+    return std::nullopt;
 }
 
 void SceneStore::playOpening() {

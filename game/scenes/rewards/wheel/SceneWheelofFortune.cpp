@@ -16,7 +16,7 @@ constexpr float kVerdictAfter = 1;
 
 SceneWheelofFortune::SceneWheelofFortune()
     : exits(*this, frozen,
-            {.ways = {{Exit::Menu, {SceneMenu::scene}}},
+            {.ways = wayOut,
              .onlyOwnActions = true,
              // The wheel's Home sounds twice, as the game was designed: once here, as the wheel stops, and once more
              // after the closing, as every button that leaves does.
@@ -26,6 +26,14 @@ SceneWheelofFortune::SceneWheelofFortune()
     topBar.applyBannerRule();
     listenToInput(*this);
     playOpening();
+}
+
+std::optional<Way> SceneWheelofFortune::wayOut(Exit exit) {
+    switch (exit) {
+    case Exit::Menu:
+        return Way{SceneMenu::scene};
+    }
+    return std::nullopt;
 }
 
 void SceneWheelofFortune::playOpening() {

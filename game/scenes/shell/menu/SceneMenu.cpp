@@ -48,16 +48,7 @@ std::unique_ptr<Button> makeStillButton(const std::string& picture) {
 
 SceneMenu::SceneMenu()
     : exits(*this, frozen,
-            {.ways = {{Exit::Members, {SceneMember::scene}},
-                      {Exit::Play, {Scene01Resepsionis::scene}},
-                      {Exit::ForParents, {ScenePersetujuan::scene}},
-                      {Exit::Wheel, {SceneWheelofFortune::scene}},
-                      {Exit::Shop, {SceneStore::scene}},
-                      {Exit::Quit, {SceneExit::scene}},
-                      {Exit::MoreGames, {SceneMore::scene}},
-                      {Exit::Reload, {SceneLoading::scene}},
-                      {Exit::BrandPage, {SceneMore::scene, WebFrame::leaveByPageFade}},
-                      {Exit::WebStore, {SceneTokoKirwa::scene, WebFrame::leaveByPageFade}}},
+            {.ways = wayOut,
              .closing = NativeAds::removeAds,
              // Another button, the side panel's too, can overtake the language button's way to the loading screen,
              // and the voices and the web pages go by this copy.
@@ -78,6 +69,32 @@ SceneMenu::SceneMenu()
                                  {.onMoreGamesButton = [this] { exits.leave(Exit::BrandPage); },
                                   .onShopButton = [this] { exits.leave(Exit::WebStore); }});
     playOpening();
+}
+
+std::optional<Way> SceneMenu::wayOut(Exit exit) {
+    switch (exit) {
+    case Exit::Members:
+        return Way{SceneMember::scene};
+    case Exit::Play:
+        return Way{Scene01Resepsionis::scene};
+    case Exit::ForParents:
+        return Way{ScenePersetujuan::scene};
+    case Exit::Wheel:
+        return Way{SceneWheelofFortune::scene};
+    case Exit::Shop:
+        return Way{SceneStore::scene};
+    case Exit::Quit:
+        return Way{SceneExit::scene};
+    case Exit::MoreGames:
+        return Way{SceneMore::scene};
+    case Exit::Reload:
+        return Way{SceneLoading::scene};
+    case Exit::BrandPage:
+        return Way{SceneMore::scene, WebFrame::leaveByPageFade};
+    case Exit::WebStore:
+        return Way{SceneTokoKirwa::scene, WebFrame::leaveByPageFade};
+    }
+    return std::nullopt;
 }
 
 void SceneMenu::addButtons() {

@@ -19,6 +19,8 @@ public:
 private:
     /// The side panel's two come last: the brand page and the web store, through the web pages' own fade.
     enum class Exit { Members, Play, ForParents, Wheel, Shop, Quit, MoreGames, Reload, BrandPage, WebStore };
+    /// Where each exit leads. A switch with no default, so that an exit without a way does not build.
+    static std::optional<Way> wayOut(Exit exit);
 
     void addButtons();
     void addToggles();

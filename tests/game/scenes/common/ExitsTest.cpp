@@ -1,4 +1,5 @@
-// A screen's ways out, where one of them is missing.
+// A screen's ways out, where the back key has none stated or a code is taken that no exit names. An exit that has no
+// way does not build: tests/refused holds that case.
 
 #include "game/scenes/common/Exits.h"
 
@@ -12,14 +13,21 @@ using namespace game;
 using namespace support;
 using namespace testing;
 
-enum class Exit { Home, Nowhere };
-enum class OnlyHome { Home };
+enum class Exit { Home };
 
 std::unique_ptr<Scene> makeHome() {
     return std::make_unique<Scene>("Home");
 }
 
-TEST(Exits, AnExitWithoutAWayIsAnErrorAsTheScreenIsMadeAndTakenTheScreenStaysClosedWhereItIs) {
+std::optional<Way> wayOut(Exit exit) {
+    switch (exit) {
+    case Exit::Home:
+        return Way{makeHome};
+    }
+    return std::nullopt;
+}
+
+TEST(Exits, ABackKeyWithNoExitStatedOrACodeThatNoExitNamesIsAnErrorAndTheScreenStaysWhereItIs) {
     TestGame game;
     game.allowErrors();
     game.open([] { return std::make_unique<Scene>("Empty"); });
@@ -30,19 +38,15 @@ TEST(Exits, AnExitWithoutAWayIsAnErrorAsTheScreenIsMadeAndTakenTheScreenStaysClo
         return lines;
     };
     bool frozen = false;
+    Exits<Exit> exits(layer, frozen, {.ways = wayOut});
 
-    Exits<OnlyHome> unstated(layer, frozen, {.ways = {{OnlyHome::Home, {makeHome}}}});
-    EXPECT_THAT(errorsLogged(), IsEmpty()) << "every exit has its way";
-    unstated.onBackKey(false);
+    exits.onBackKey(false);
     EXPECT_THAT(errorsLogged(), ElementsAre("Empty: the back key has no exit stated"));
     EXPECT_FALSE(frozen) << "the back key does nothing";
 
-    Exits<Exit> forgetful(layer, frozen, {.ways = {{Exit::Home, {makeHome}}}, .back = Exit::Home, .play = Exit::Home});
-    EXPECT_THAT(errorsLogged(), ElementsAre(_, "Empty: exit 1 has no way out")) << "said as it is made";
-    EXPECT_FALSE(frozen);
-
-    forgetful.closeFor(Exit::Nowhere);
-    EXPECT_THAT(errorsLogged(), ElementsAre(_, _, "Empty: exit 1 has no way out"));
+    // Only a cast makes such a code; it falls through the switch.
+    exits.closeFor(static_cast<Exit>(1));
+    EXPECT_THAT(errorsLogged(), ElementsAre(_, "Empty: exit 1 has no way out"));
     EXPECT_TRUE(frozen);
     game.step(1);
     EXPECT_EQ(game.scene(), "Empty");
