@@ -31,7 +31,7 @@ Scene06Mandi_GosokGigi::Scene06Mandi_GosokGigi() {
         dirtSpot.push_back(addSpot(*this, dirt.picture, centred(dirt.place), kSpotFull));
     brush = addPicture(*this, "Scene06Mandi_GosokGigi/GosokGigiSikatGigi.png", centred({922, 236}));
     frame.useTool(*brush);
-    frame.open({.items = kDirt.size(), .counterCentred = true, .stampPosition = centred({134, 119})});
+    frame.open({.items = dirtSpot, .counterCentred = true, .stampPosition = centred({134, 119})});
 }
 
 bool Scene06Mandi_GosokGigi::onTouchBegan(Vec2 point) {
@@ -66,7 +66,7 @@ Rect Scene06Mandi_GosokGigi::bristleArea() const {
 void Scene06Mandi_GosokGigi::cekKena() {
     toolUsed = true;
     rubSoundId.start();
-    if (!strokeSpot(*dirtSpot[touchedItem], -75) || !frame.itemDone())
+    if (!strokeSpot(*dirtSpot[touchedItem], -75) || !frame.allDone())
         return;
     rubSoundId.stop();
     frame.finish();

@@ -18,12 +18,19 @@ constexpr int kBackgroundZ = -2;
 constexpr int kInCupZ = -1;
 constexpr int kHeldZ = 1;
 
-// The tags of dirt that is still there.
-constexpr int kWiped = kSpotOpen;
-constexpr int kFlicked = 2;
+/// A kind of dirt: how it looks, and the tag that it keeps while it is still there.
+struct DirtKind {
+    const char* picture;
+    int tag;
+};
+
+/// Soft dirt, wiped away in three strokes.
+constexpr DirtKind kWiped{"Scene06Mandi_Korek/KorekKotoran1.png", kSpotOpen};
+/// Hard dirt, which flies out at the first touch.
+constexpr DirtKind kFlicked{"Scene06Mandi_Korek/KorekKotoran2.png", 2};
 
 struct Dirt {
-    int kind;
+    DirtKind kind;
     Vec2 place;
 };
 
@@ -43,11 +50,10 @@ Scene06Mandi_Korek::Scene06Mandi_Korek() {
     const CharaIndex baby = CustomVar::randomChara.at(CustomVar::idxCharaMandi);
     addPicture(*this, fmt::format("Scene06Mandi_Korek/KorekKepalaChara{}.png", baby + 1), leftAnchored({294, 383}));
     addPicture(*this, "Scene06Mandi_Korek/KorekKuping.png", leftAnchored({258, 403}));
-    for (const Dirt& dirt : kDirt) {
-        const std::string picture = fmt::format("Scene06Mandi_Korek/KorekKotoran{}.png", dirt.kind);
-        earDirt.emplace_back(addSpot(*this, picture, leftAnchored(dirt.place), kSpotFull))->setTag(dirt.kind);
-    }
-    frame.open({.items = kDirt.size(), .popInDelay = 0.5F, .stampPosition = leftAnchored({131, 120})});
+    for (const Dirt& dirt : kDirt)
+        earDirt.emplace_back(addSpot(*this, dirt.kind.picture, leftAnchored(dirt.place), kSpotFull))
+            ->setTag(dirt.kind.tag);
+    frame.open({.items = earDirt, .popInDelay = 0.5F, .stampPosition = leftAnchored({131, 120})});
 }
 
 bool Scene06Mandi_Korek::onTouchBegan(Vec2 point) {
@@ -107,7 +113,7 @@ bool Scene06Mandi_Korek::meetsATip(const Rect& box) const {
 void Scene06Mandi_Korek::cekKena() {
     toolUsed = true;
     Sprite& dirt = *earDirt[touchedItem];
-    if (dirt.tag() == kWiped)
+    if (dirt.tag() == kWiped.tag)
         wipe(dirt);
     else
         flick(dirt);
@@ -115,7 +121,7 @@ void Scene06Mandi_Korek::cekKena() {
 
 void Scene06Mandi_Korek::wipe(Sprite& dirt) {
     rubSoundId.start();
-    if (strokeSpot(dirt, -75) && frame.itemDone())
+    if (strokeSpot(dirt, -75) && frame.allDone())
         Selesai();
 }
 
@@ -124,7 +130,7 @@ void Scene06Mandi_Korek::flick(Sprite& dirt) {
     KirwaAudio::playEffect("sfx/jump");
     dirt.setTag(kSpotDone);
     dirt.run(sequence(jumpBy(0.3F, {-150, -600}, 100, 1), fadeOut(0.5F)));
-    if (frame.itemDone())
+    if (frame.allDone())
         after(*this, 1, [this] { Selesai(); });
 }
 

@@ -46,7 +46,7 @@ Scene06mandi_PotongKuku::Scene06mandi_PotongKuku() {
         nails.emplace_back(addPicture(*this, picture, centred(nail.place), kHandZ))->setTag(kSpotOpen);
     }
     frame.useTool(*scissors);
-    frame.open({.items = kNails.size(), .stampPosition = centred({148, 159}), .stampZ = kHandZ, .stampScale = 1});
+    frame.open({.items = nails, .stampPosition = centred({148, 159}), .stampZ = kHandZ, .stampScale = 1});
 }
 
 bool Scene06mandi_PotongKuku::onTouchBegan(Vec2 point) {
@@ -80,18 +80,16 @@ Rect Scene06mandi_PotongKuku::bladeArea() const {
 
 void Scene06mandi_PotongKuku::cut(int index) {
     const Nail& pose = kNails[index];
-    frame.freeze();
-    frame.itemDone();
+    Sprite& tip = *nails[index];
+    tip.setTag(kSpotDone);
     KirwaAudio::playEffect("sfx/potongKuku");
 
     scissors->setRotation(pose.turn);
     scissors->setPosition(centred(pose.scissors));
     scissors->setZOrder(kHandZ);
     scissors->run(snipAnimation());
-    scissors->run(sequence(delay(0.5F), moveBy(0.1F, {0, 20}), call([this] { frame.unfreeze(); })));
+    frame.workTool(sequence(delay(0.5F), moveBy(0.1F, {0, 20})));
 
-    Sprite& tip = *nails[index];
-    tip.setTag(kSpotDone);
     tip.setZOrder(kCutTipZ);
     tip.run(sequence(delay(0.6F), spawn(jumpBy(0.3F, {pose.turn, 0}, 50, 1), rotateTo(0.3F, pose.turn)),
                      spawn(moveBy(1, {0, -300}), fadeOut(1)), call([this] { cekBenar(); })));

@@ -1,6 +1,7 @@
 #include "game/scenes/activities/bath/SideTaskFrame.h"
 
 #include "game/scenes/activities/bath/Scene06Mandi.h"
+#include "game/scenes/activities/bath/Spots.h"
 #include "game/scenes/common/Leaving.h"
 #include "game/scenes/common/Screen.h"
 #include "game/scenes/shell/menu/SceneMenu.h"
@@ -53,10 +54,19 @@ bool SideTaskFrame::grab(Vec2 point) {
     return dragging;
 }
 
+bool SideTaskFrame::allDone() const {
+    return game::allDone(items_);
+}
+
 void SideTaskFrame::sendBack(std::function<void()> onArrival) {
     playMissSound();
     frozen = true;
     tool_->run(sequence(moveTo(0.5F, toolHome), call(std::move(onArrival)), call([this] { unfreeze(); })));
+}
+
+void SideTaskFrame::workTool(Action work) {
+    frozen = true;
+    tool_->run(sequence(std::move(work), call([this] { unfreeze(); })));
 }
 
 void SideTaskFrame::finish() {
@@ -66,8 +76,8 @@ void SideTaskFrame::finish() {
 }
 
 void SideTaskFrame::finishAtOnce() {
-    // What was under way stops, and the count starts over, so that nothing finishes the task again.
-    doneCount = 0;
+    // Everything under way stops where it is, so that none of its later steps finishes the task again or lets a touch
+    // in before the closing.
     GlobalVar::layerCleanup(layer_);
     showStamp();
     after(layer_, 0.5F, [this] { playClosing(); });

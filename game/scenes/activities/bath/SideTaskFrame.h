@@ -3,18 +3,20 @@
 #include "game/scenes/common/Exits.h"
 #include "game/scenes/common/TopBar.h"
 
+#include <span>
 #include <utility>
 
 namespace game {
 
 /// All that tooth brushing, ear cleaning and nail cutting have in common: Home and the coin counter, the opening, a
-/// tool that flies back, the stamp at the finish, and the ways out. It alone writes whether touches are refused,
-/// whether the finger holds the tool and how many items are done: a task tells it what the finger and the tool did.
+/// tool that flies back, the stamp at the finish, and the ways out. It alone writes whether touches are refused and
+/// whether the finger holds the tool: a task tells it what the finger and the tool did. Whether an item is done is
+/// kept once, in the item's own tag, which the task writes and from which the frame tells when all are done.
 class SideTaskFrame {
 public:
     struct Values {
-        /// The items to clean or cut.
-        int items = 0;
+        /// The items to clean or cut, which live as long as the screen. A tag of `kSpotDone` marks one finished.
+        std::span<Sprite* const> items;
         /// Of Home and the coin counter.
         float popInDelay = 0.2F;
         /// The counter follows the middle of a wide screen instead of its right edge.
@@ -34,20 +36,20 @@ public:
     void useTool(Sprite& tool);
     /// Touches are refused.
     bool isFrozen() const { return frozen; }
-    /// Refuses touches until `unfreeze`.
-    void freeze() { frozen = true; }
-    void unfreeze() { frozen = false; }
-    /// A finger comes down, and takes the tool if the point is on it. Answers whether it did.
+    /// A finger comes down, and takes the tool if the point is on it. Answers whether it did. Only once a tool is in
+    /// use: before, there is nothing to take.
     bool grab(Vec2 point);
     bool holdsTool() const { return dragging; }
     /// The finger lifts. Answers whether it held the tool.
     bool letGo() { return std::exchange(dragging, false); }
-    /// One more item is finished. Answers whether it was the last.
-    bool itemDone() { return ++doneCount == items_; }
-    bool allDone() const { return doneCount == items_; }
+    /// Every item is finished.
+    bool allDone() const;
 
     /// Answers a release that did nothing: the tool flies back.
     void sendBack(std::function<void()> onArrival = [] {});
+    /// The tool does `work` at an item, as the scissors do at the nail that they cut, and touches are refused until it
+    /// is over.
+    void workTool(Action work);
     /// Stamps the task as done while the tool is put away, and returns to the bath.
     void finish();
     /// The same, sooner, and with everything stopped where it is.
@@ -61,18 +63,18 @@ private:
     static std::optional<Way> wayOut(Exit exit);
 
     void playOpening(float popInDelay);
-    void afterOpening() { frozen = false; }
+    void afterOpening() { unfreeze(); }
+    void unfreeze() { frozen = false; }
     void showStamp();
     void ButtonHomeCallback() { exits.leave(Exit::Home); }
     /// A finished task goes back to the bath.
     void playClosing() { exits.closeFor(Exit::Bath); }
 
     Layer& layer_;
+    /// Touches are refused. Written here and by `exits` as the screen closes, never by a task.
     bool frozen = false;
     bool dragging = false;
-    /// The items finished.
-    int doneCount = 0;
-    int items_ = 0;
+    std::span<Sprite* const> items_;
     Sprite* tool_ = nullptr;
     /// Where the tool goes back to.
     Vec2 toolHome;

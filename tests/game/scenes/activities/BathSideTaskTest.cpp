@@ -5,6 +5,7 @@
 #include "tests/support/players/Bath.h"
 #include "tests/support/players/Coins.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace {
@@ -20,6 +21,9 @@ struct Task {
     /// From the stamp to the bath.
     double closesAfter;
     float counterX;
+    /// An item, and where a finger that holds the tool stands to work on it.
+    const char* item;
+    Vec2 reach;
 };
 
 void PrintTo(const Task& task, std::ostream* stream) {
@@ -34,6 +38,41 @@ protected:
         open(task);
         step(1.1);
         sounds();
+    }
+
+    /// Each picture and text, where it is and how clear, in drawing order.
+    std::vector<std::string> seen() {
+        std::vector<std::string> seen;
+        for (const Sight& sight : engine().stage().look())
+            seen.push_back(fmt::format("{} at {},{} {}x{} opacity {}",
+                                       sight.picture.empty() ? sight.text : sight.picture, sight.box.x, sight.box.y,
+                                       sight.box.width, sight.box.height, sight.opacity));
+        return seen;
+    }
+
+    /// A finger that comes down at `from`, slides across `over` and lifts there makes no sound and changes nothing on
+    /// the screen.
+    void expectNothingFrom(Vec2 from, Vec2 over) {
+        const std::vector<std::string> before = seen();
+        sounds();
+        const Vec2 past = over + Vec2{30, 0};
+        down(from);
+        slide(from, over);
+        slide(over, past);
+        EXPECT_THAT(loops(), IsEmpty());
+        up(past);
+        step(0.6);
+        EXPECT_THAT(sounds(), IsEmpty());
+        EXPECT_EQ(seen(), before);
+    }
+
+    /// The finger still takes the tool from `home`, so the screen was not just refusing touches.
+    void expectTaken(const char* tool, Vec2 home) {
+        down(home);
+        move(home + Vec2{-100, -100});
+        EXPECT_THAT(findAll(tool), Not(Contains(Truly([&](const Sight& sight) {
+                        return Rect::around(home, {1, 1}).contains(sight.box.center());
+                    }))));
     }
 };
 
@@ -73,6 +112,16 @@ TEST_P(EachBathSideTask, SendsAnUnusedToolBackAndStartsTheBathOverOnTheBackKey) 
     EXPECT_TRUE(soapBaby(*this));
 }
 
+TEST_P(EachBathSideTask, ADragWhereTheSentBackToolWasMakesNoSoundAndMovesNothing) {
+    const Vec2 home = placeOf(GetParam().tool);
+    const Vec2 letGo = at(900, 760);
+    drag(home, letGo, 1);
+    step(0.6);
+
+    expectNothingFrom(letGo, placeOf(GetParam().item) + GetParam().reach);
+    expectTaken(GetParam().tool, home);
+}
+
 TEST_P(EachBathSideTask, LeftByHomeAfterItsStampDoesNotCostTheNextDaysBabyItsBath) {
     ASSERT_TRUE(playSideTask(*this));
     tapOn("ButtonHome1");
@@ -85,10 +134,11 @@ TEST_P(EachBathSideTask, LeftByHomeAfterItsStampDoesNotCostTheNextDaysBabyItsBat
     EXPECT_TRUE(soapBaby(*this));
 }
 
-INSTANTIATE_TEST_SUITE_P(Tasks, EachBathSideTask,
-                         Values(Task{"Teeth", Scene06Mandi_GosokGigi::scene, "SikatGigi", 1.5, 1121},
-                                Task{"Ear", Scene06Mandi_Korek::scene, "CottonStick", 1.5, 1292},
-                                Task{"Nails", Scene06mandi_PotongKuku::scene, "PotongGunting", 0.5, 1292}));
+INSTANTIATE_TEST_SUITE_P(
+    Tasks, EachBathSideTask,
+    Values(Task{"Teeth", Scene06Mandi_GosokGigi::scene, "SikatGigi", 1.5, 1121, "KotoranGigi1", {25, -75}},
+           Task{"Ear", Scene06Mandi_Korek::scene, "CottonStick", 1.5, 1292, "KorekKotoran1", {0, -125}},
+           Task{"Nails", Scene06mandi_PotongKuku::scene, "PotongGunting", 0.5, 1292, "/PotongKuku3.png", {0, 130}}));
 
 TEST_F(BathSideTask, OnlyTheBristlesCleanAndAUsedBrushStaysWhereItIsLeft) {
     openTask(Scene06Mandi_GosokGigi::scene);
@@ -139,6 +189,19 @@ TEST_F(BathSideTask, AnyStickMayBePickedUntilOneHasWipedOrFlickedWithEitherTip) 
     drag(at(784, 265), at(784, 600));
     EXPECT_EQ(placeOf("CottonBud"), underAHardBit);
     EXPECT_THAT(findAll("CottonStick"), SizeIs(4));
+}
+
+TEST_F(BathSideTask, BeforeAStickIsPickedATouchAwayFromTheSticksDoesNothing) {
+    openTask(Scene06Mandi_Korek::scene);
+    const Rect firstStick = find("CottonStick")->box;
+    // On the dirt, on the cup just under the first stick, and on the wall just over it. A frame asked about a stick
+    // before one is picked would have none to look at, and the game would stop there.
+    for (const Vec2 away : {placeOf("KorekKotoran1"), Vec2{firstStick.center().x, firstStick.y - 8},
+                            Vec2{firstStick.center().x, firstStick.top() + 8}}) {
+        expectNothingFrom(away, placeOf("KorekKotoran1") + Vec2{0, -125});
+        EXPECT_THAT(findAll("CottonStick"), SizeIs(5));
+    }
+    expectTaken("CottonStick", firstStick.center());
 }
 
 TEST_F(BathSideTask, OnlyLettingGoCutsAndANailIsCutOnce) {
