@@ -6,6 +6,8 @@
 #include "game/scenes/common/Screen.h"
 #include "game/scenes/shell/menu/SceneMenu.h"
 
+#include <algorithm>
+#include <algorithm>
 #include <utility>
 
 namespace game {
@@ -54,8 +56,8 @@ bool SideTaskFrame::grab(Vec2 point) {
     return dragging;
 }
 
-bool SideTaskFrame::allDone() const {
-    return game::allDone(items_);
+int SideTaskFrame::doneCount() const {
+    return static_cast<int>(std::ranges::count(items_, kSpotDone, &Sprite::tag));
 }
 
 void SideTaskFrame::sendBack(std::function<void()> onArrival) {

@@ -42,8 +42,10 @@ public:
     bool holdsTool() const { return dragging; }
     /// The finger lifts. Answers whether it held the tool.
     bool letGo() { return std::exchange(dragging, false); }
+    /// The items finished so far, as their tags tell.
+    int doneCount() const;
     /// Every item is finished.
-    bool allDone() const;
+    bool allDone() const { return doneCount() == static_cast<int>(items_.size()); }
 
     /// Answers a release that did nothing: the tool flies back.
     void sendBack(std::function<void()> onArrival = [] {});
