@@ -9,17 +9,29 @@ start_log() {
     : >"$log"
     scratch=$(mktemp -d)
     watcher=
+    running=
+    # What the builds of this command take on disk the first time, in MB as measured on Debian 12 with the pictures and
+    # sounds that the builds share, and a file that stands once they are made.
+    case $1 in
+        play) first_build=(90 build/build.ninja) ;;
+        check) first_build=(750 build/check/build.ninja) ;;
+        bench) first_build=(90 build/bench/build.ninja) ;;
+        *) first_build=(0 .) ;;
+    esac
     trap 'rm -rf "$scratch"' EXIT
     trap 'interrupted INT' INT
     trap 'interrupted TERM' TERM
 }
 
-# A Ctrl-C stops the watcher of the step before it draws again, and ends the line it left, so that the prompt starts on
-# a line of its own. The shell then ends by the signal itself, which tells whoever started it that it was stopped.
+# A Ctrl-C stops the watcher of the step at once, so that it draws nothing more, and ends the line it left, so that the
+# prompt starts on a line of its own. The command that runs had the same Ctrl-C, and is waited for: apt and dpkg may
+# take a moment to stop cleanly, and the next run would find them still holding their lock. The shell then ends by the
+# signal itself, which tells whoever started it that it was stopped.
 interrupted() {
     trap - "$1"
-    stop_watcher
+    stop_watcher now
     [[ ! -e $scratch/drawn ]] || echo >&2
+    [[ $1 != INT || -z $running ]] || wait "$running" 2>/dev/null || true
     rm -rf "$scratch"
     kill -s "$1" "$BASHPID"
 }
@@ -41,24 +53,33 @@ missing_in() {
 
 # install_packages GROUP...: installs the packages of those groups that are missing.
 install_packages() {
-    local missing sudo=()
+    local missing sudo=() said='' from count='' download='' disk=''
     mapfile -t missing < <(missing_in "$@")
     ((${#missing[@]})) || return 0
 
     if (($(id -u) != 0)); then
-        local packages=packages them=them
+        local packages=packages them=them su='run this, which asks for the root password:'
         ((${#missing[@]} > 1)) || { packages=package; them=it; }
         case $(what_sudo_does) in
             lets) sudo=(sudo -n) ;;
-            missing) needs_root "As root, run:" "${missing[@]}" ;;
-            refuses) needs_root "sudo does not let you install $them. As root, run:" "${missing[@]}" ;;
+            missing) needs_root "${su^}" "${missing[@]}" ;;
+            refuses) needs_root "sudo does not let you install $them. ${su^}" "${missing[@]}" ;;
             asks)
                 # It needs the terminal to ask in.
                 { : </dev/tty; } 2>/dev/null ||
-                    needs_root "Run $0 in a terminal, where sudo can ask for your password. Or as root, run:" \
-                        "${missing[@]}"
-                echo "Installing the missing Debian $packages needs root: sudo asks for your password." >&2
-                sudo -v || needs_root "sudo refused. As root, run:" "${missing[@]}"
+                    needs_root "Run $0 in a terminal, where sudo can ask for your password. Or $su" "${missing[@]}"
+                # What is installed is said before the password is asked for, as apt's lists stand: root's update may
+                # change the figures a little, and they are not said again.
+                plan_as_user "${missing[@]}"
+                if ((${count:-0})); then
+                    final_line "Installing $(plural "$count" "Debian package"): $(sizes "about ")."
+                    echo "That needs root: sudo asks for your password." >&2
+                    said=yes
+                else
+                    echo "Installing the missing Debian $packages needs root: sudo asks for your password." >&2
+                fi
+                with_ctrl_c sudo -v &
+                await $! || needs_root "The password was wrong. Run $0 again to type it again, or $su" "${missing[@]}"
                 sudo=(sudo -n)
                 ;;
         esac
@@ -73,12 +94,11 @@ install_packages() {
         mapfile -t missing < <(missing_in "$@")
         ((${#missing[@]})) || return 0
     fi
-    local from count download disk
     from=$(log_size)
     logged "${sudo[@]}" "${apt[@]}" install --print-uris --no-install-recommends "${missing[@]}" ||
         failed "Looking up the packages"
     read_plan "$from"
-    final_line "Installing $(plural "$count" "Debian package"): $(sizes "about ")."
+    [[ -n $said ]] || final_line "Installing $(plural "$count" "Debian package"): $(sizes "about ")."
 
     # apt tells its progress on the status file, which the shell below opens as root when sudo runs it.
     : >"$scratch/apt"
@@ -128,13 +148,54 @@ read_plan() {
     disk=$(sed -n 's/^After this operation, \([0-9.,]* [kMG]\?B\) of additional.*/\1/p' <<<"$said" | tail -n1)
 }
 
-# sizes ABOUT: what the plan that read_plan read downloads and takes on disk, with ABOUT before the first figure.
-sizes() {
-    if [[ ${download:-0 B} == "0 B" ]]; then
-        echo "nothing to download, ${disk:+$1}${disk:-little} on disk"
-    else
-        echo "$1$download to download, ${disk:-little} on disk"
+# plan_as_user PACKAGE...: what apt would install with the packages, which it tells anyone from its lists as they
+# stand: sets count, download and disk, or leaves them empty.
+plan_as_user() {
+    local from
+    from=$(log_size)
+    if logged env LC_ALL=C apt-get --print-uris install --no-install-recommends "$@"; then
+        read_plan "$from"
     fi
+}
+
+# sizes ABOUT: what the plan that read_plan read downloads, and what the first run takes on disk in all, with ABOUT
+# before the first figure. That is what apt installs, the copy of the download that apt keeps in its cache until
+# apt-get clean, and the build, while it has not been made.
+sizes() {
+    local whole with=()
+    whole=$(bytes "${disk:-0 B}")
+    if [[ ${download:-0 B} != "0 B" ]]; then
+        whole=$((whole + $(bytes "$download")))
+        with+=("apt's cache")
+    fi
+    if [[ ! -e ${first_build[1]} ]]; then
+        whole=$((whole + first_build[0] * 1000000))
+        with+=("the build")
+    fi
+    local on_disk=little
+    ((whole == 0)) || on_disk=$(in_units "$whole")
+    on_disk+=" on disk${with:+ with ${with[0]}${with[1]:+ and ${with[1]}}}"
+    if [[ ${download:-0 B} != "0 B" ]]; then
+        echo "$1$download to download, $on_disk"
+    elif ((whole)); then
+        echo "nothing to download, $1$on_disk"
+    else
+        echo "nothing to download, $on_disk"
+    fi
+}
+
+# bytes SIZE: a size as apt writes it, such as "5,120 kB" or "97.7 MB", in bytes.
+bytes() {
+    awk -v size="$1" 'BEGIN { gsub(/,/, "", size); split(size, part, " ")
+                             printf "%.0f\n", part[1] * 1000 ^ index("kMGT", substr(part[2], 1, 1)) }'
+}
+
+# in_units BYTES: the size as apt writes it, to two or three figures.
+in_units() {
+    awk -v size="$1" 'BEGIN { split("B kB MB GB TB", units, " "); unit = 1
+                             while (size >= 999.5 && unit < 5) { size /= 1000; unit++ }
+                             format = size < 9.95 && unit > 1 ? "%.1f %s\n" : "%.0f %s\n"
+                             printf format, size, units[unit] }'
 }
 
 # plural COUNT NOUN: the count and the noun, which takes an s unless the count is one.
@@ -146,14 +207,12 @@ plural() {
 # install with the packages; its lists may be older than root's next update, so the figures are only about right. What
 # an earlier run left half set up is finished first, as a run by root would.
 needs_root() {
-    local how=$1 from count download disk finish='' they_bring='they bring' sized
+    local how=$1 count='' download='' disk='' finish='' they_bring='they bring' sized
     shift
     (($# > 1)) || they_bring='it brings'
     ! half_done || finish='dpkg --configure -a; '
-    from=$(log_size)
-    if logged env LC_ALL=C apt-get --print-uris install --no-install-recommends "$@"; then
-        read_plan "$from"
-    fi
+    # What was said before sudo asked is not said again.
+    [[ -n ${said-} ]] || plan_as_user "$@"
     {
         echo "Zelvorin needs $(plural $# "more Debian package"), which only root can install."
         # Packages that bring nothing more are not counted again.
@@ -258,6 +317,8 @@ watched() {
     from=$(log_size)
     rm -f "$scratch/shown"
     (
+        # A Ctrl-C ends the watcher before it can draw again.
+        trap exit INT
         local polls=0 quarter=-1 percent words
         while kill -0 $$ 2>/dev/null && [[ ! -e $scratch/done ]]; do
             if ((++polls > 4)) && read -r percent words < <($progress); then
@@ -279,9 +340,10 @@ watched() {
 }
 
 # Waits for the watcher to see that its command has ended, so that it draws nothing after the step's own last line.
+# With now, as after an interrupt, it is stopped where it is.
 stop_watcher() {
     [[ -n $watcher ]] || return 0
-    : >"$scratch/done"
+    if [[ ${1-} == now ]]; then kill "$watcher" 2>/dev/null || true; else : >"$scratch/done"; fi
     wait "$watcher" || true
     rm -f "$scratch/done"
     watcher=
@@ -295,7 +357,28 @@ log_size() {
 # Runs the command into the log, and returns its status.
 logged() {
     printf '\n==== %s\n' "$*" >>"$log"
-    "$@" </dev/null >>"$log" 2>&1
+    with_ctrl_c "$@" </dev/null >>"$log" 2>&1 &
+    await $!
+}
+
+# A command started beside the shell, as with_ctrl_c COMMAND... &, takes a Ctrl-C as it would in the foreground: the
+# shell would have it ignore one.
+with_ctrl_c() {
+    trap - INT QUIT
+    "$@"
+}
+
+# await PID: waits for the command started beside the shell, and returns its status. The shell's wait gives way to its
+# trap as soon as a Ctrl-C comes, whatever the command then does with it: apt and dpkg, for one, first finish what they
+# are doing, and the line of the step would go on drawing meanwhile. A command that ends by a Ctrl-C which the shell
+# did not have itself is stopped all the same: an interrupt is not a failure.
+await() {
+    running=$1
+    local status=0
+    wait "$running" || status=$?
+    running=
+    ((status != 128 + 2)) || interrupted INT
+    return "$status"
 }
 
 failed() {
@@ -305,8 +388,8 @@ failed() {
     exit 1
 }
 
-# A line that the next one replaces, on a terminal. The watcher ignores a Ctrl-C, but the programs it starts do not,
-# so the note that a line is drawn is written by the shell itself.
+# A line that the next one replaces, on a terminal. A Ctrl-C may end the programs that the watcher starts at any
+# moment, so the note that a line is drawn is written by the shell itself.
 progress_line() {
     [[ ! -t 2 ]] || {
         : >"$scratch/drawn"

@@ -5,6 +5,7 @@ import os
 import pty
 import re
 import select
+import signal
 import subprocess
 import tempfile
 import textwrap
@@ -24,13 +25,17 @@ STAND_INS = {
         fi"""),
     "dpkg": '[[ $1 != --audit || -z ${HALF_DONE:-} ]] || echo "The following packages are only half configured"',
     # SUDO says what sudo does with this user: lets commands run, asks for a password (which -v takes as typed right,
-    # as on a terminal), or refuses, as it does a user whom no rule names.
+    # as on a terminal, or as wrong three times), or refuses, as it does a user whom no rule names.
     "sudo": textwrap.dedent("""\
         [[ $1 == -n ]] && { asking=no; shift; }
         case ${SUDO:-lets} in
-            asks) if [[ ! -e $CALLS.typed ]]; then
+            asks|wrong) if [[ ! -e $CALLS.typed ]]; then
                       [[ -z ${asking:-} ]] || { echo "sudo: a password is required" >&2; exit 1; }
-                      [[ $1 != -v ]] || : >"$CALLS.typed"
+                      if [[ $1 == -v ]]; then
+                          echo "[sudo] password for pat:" >&2
+                          [[ $SUDO == asks ]] || { echo "sudo: 3 incorrect password attempts" >&2; exit 1; }
+                          : >"$CALLS.typed"
+                      fi
                   fi ;;
             refuses) if [[ $1 == -v ]]; then echo "Sorry, user pat may not run sudo on vm." >&2
                      else echo "sudo: a password is required" >&2; fi
@@ -50,6 +55,10 @@ STAND_INS = {
         fi"""),
     "ctest": 'cat "$CTEST_SAYS"; exit "${CTEST_STATUS:-0}"',
 }
+
+# What the first run keeps on disk with apt's plan above, while the build is not made: the 9 MB that the packages take,
+# the 5,120 kB that apt keeps in its cache, and the 90 MB of the build.
+WHOLE = "104 MB on disk with apt's cache and the build"
 
 PASSED = """\
       Start  1: Bath.Soap
@@ -111,7 +120,7 @@ class Setup(unittest.TestCase):
         finish = "install -f -y --no-remove --no-install-recommends -o Dpkg::Use-Pty=0"
         look_up = "install --print-uris --no-install-recommends soap towel"
         install = "install -y --no-install-recommends -o APT::Status-Fd=3 -o Dpkg::Use-Pty=0 soap towel"
-        installing = "Installing 5 Debian packages: about 5,120 kB to download, 9 MB on disk."
+        installing = f"Installing 5 Debian packages: about 5,120 kB to download, {WHOLE}."
         finished = "Packages: finished what an earlier run left half set up, in N s."
         for half_done, installs, lines in [("", [look_up, install], [installing]),
                                            ("some", [finish, look_up, install], [finished, installing]),
@@ -125,38 +134,43 @@ class Setup(unittest.TestCase):
                 self.assertEqual(re.sub(r"\d+ s\.", "N s.", said).splitlines(), lines)
                 self.assertEqual("--configure -a" in self.calls("dpkg"), bool(half_done))
 
-    def test_without_root_it_says_in_short_lines_what_is_missing_and_what_root_runs(self):
-        status, said = self.run_setup('needs_root "As root, run:" soap towel')
+    def test_without_root_it_says_in_short_lines_what_is_missing_and_what_the_command_for_root_does(self):
+        status, said = self.run_setup("install_packages play", SUDO="refuses")
         self.assertEqual(status, 1)
         self.assertEqual(said.splitlines(), [
             "Zelvorin needs 2 more Debian packages, which only root can install.",
-            "With what they bring, about 5 packages: 5,120 kB to download, 9 MB on disk.",
-            "As root, run:",
+            f"With what they bring, about 5 packages: 5,120 kB to download, {WHOLE}.",
+            "sudo does not let you install them. Run this, which asks for the root password:",
             "    su -c 'apt-get update && apt-get install --no-install-recommends soap towel'",
             "Then run ./play again.",
         ])
-        self.assertEqual(self.calls("sudo"), [])
+        self.assertEqual(self.calls("sudo"), ["-n true", "-n -v"])
 
-        status, said = self.run_setup('needs_root "As root, run:" soap towel', HALF_DONE="yes")
+        status, said = self.run_setup("install_packages play", SUDO="refuses", HALF_DONE="yes")
         self.assertIn("    su -c 'dpkg --configure -a; apt-get update && apt-get install -f --no-install-recommends "
                       "soap towel'", said.splitlines())
 
-    def test_the_words_agree_with_how_many_packages_there_are_and_what_is_left_to_download(self):
-        # One missing package, or two, and what apt says they bring and what of it is not in its cache yet.
+    def test_the_words_agree_with_how_many_packages_there_are_and_the_disk_figure_is_what_the_first_run_keeps(self):
+        # One missing package, or two; what apt says they bring, and what of it is not in its cache yet; and whether
+        # the build is made. apt says that the packages take 9 MB, and the first build of ./play takes 90 MB.
         one, two = "Zelvorin needs 1 more Debian package,", "Zelvorin needs 2 more Debian packages,"
-        for installed, plan, without_root, installing in [
-            ("towel", "0:1:5,120 kB", [one, "About 5,120 kB to download, 9 MB on disk."],
-             "Installing 1 Debian package: about 5,120 kB to download, 9 MB on disk."),
-            ("towel", "1:4:0 B/5,120 kB",
-             [one, "With what it brings, about 5 packages: nothing to download, 9 MB on disk."],
-             "Installing 5 Debian packages: nothing to download, about 9 MB on disk."),
-            ("", "0:2:", [two, "Nothing to download, about 9 MB on disk."],
-             "Installing 2 Debian packages: nothing to download, about 9 MB on disk."),
-            ("", "0:0:", [two], None),
+        for installed, plan, built, without_root, installing in [
+            ("towel", "0:1:5,120 kB", True, [one, "About 5,120 kB to download, 14 MB on disk with apt's cache."],
+             "Installing 1 Debian package: about 5,120 kB to download, 14 MB on disk with apt's cache."),
+            ("towel", "1:4:0 B/5,120 kB", True,
+             [one, "With what it brings, about 5 packages: nothing to download, 9.0 MB on disk."],
+             "Installing 5 Debian packages: nothing to download, about 9.0 MB on disk."),
+            ("", "0:2:", False, [two, "Nothing to download, about 99 MB on disk with the build."],
+             "Installing 2 Debian packages: nothing to download, about 99 MB on disk with the build."),
+            ("", "0:0:", False, [two], None),
         ]:
-            with self.subTest(installed=installed, plan=plan):
-                status, said = self.run_setup("needs_root \"As root, run:\" $(missing_in play)", INSTALLED=installed,
-                                              PLAN=plan)
+            with self.subTest(installed=installed, plan=plan, built=built):
+                (self.folder / "build").mkdir(exist_ok=True)
+                if built:
+                    (self.folder / "build" / "build.ninja").touch()
+                else:
+                    (self.folder / "build" / "build.ninja").unlink(missing_ok=True)
+                status, said = self.run_setup("install_packages play", SUDO="refuses", INSTALLED=installed, PLAN=plan)
                 self.assertEqual(status, 1)
                 lines = said.splitlines()
                 self.assertEqual([lines[0].split(" which")[0], *lines[1:-3]], without_root)
@@ -164,23 +178,31 @@ class Setup(unittest.TestCase):
                     status, said = self.run_setup("install_packages play", INSTALLED=installed, PLAN=plan)
                     self.assertEqual((status, said.splitlines()), (0, [installing]))
 
-    def test_sudo_is_said_to_ask_for_a_password_only_when_it_will(self):
+    def test_sudo_is_said_to_ask_for_a_password_only_when_it_will_and_after_what_it_installs(self):
         install = "install -y --no-install-recommends -o APT::Status-Fd=3 -o Dpkg::Use-Pty=0"
-        for sudo, terminal, installed, status, first in [
-            ("lets", False, "", 0, "Installing 5 Debian packages: about 5,120 kB to download, 9 MB on disk."),
-            ("asks", True, "towel", 0,
-             "Installing the missing Debian package needs root: sudo asks for your password."),
-            ("asks", False, "", 1, "Run ./play in a terminal, where sudo can ask for your password. Or as root, run:"),
-            ("refuses", True, "towel", 1, "sudo does not let you install it. As root, run:"),
-            ("refuses", False, "", 1, "sudo does not let you install them. As root, run:"),
+        installing = f"Installing 5 Debian packages: about 5,120 kB to download, {WHOLE}."
+        asking = [installing, "That needs root: sudo asks for your password.", "[sudo] password for pat:"]
+        for sudo, terminal, installed, status, lines in [
+            ("lets", False, "", 0, [installing]),
+            ("asks", True, "towel", 0, asking),
+            ("wrong", True, "towel", 1, [*asking, "sudo: 3 incorrect password attempts",
+                                         "Zelvorin needs 1 more Debian package, which only root can install.",
+                                         "The password was wrong. Run ./play again to type it again, or run this, "
+                                         "which asks for the root password:"]),
+            ("asks", False, "", 1, ["Run ./play in a terminal, where sudo can ask for your password. "
+                                    "Or run this, which asks for the root password:"]),
+            ("refuses", True, "towel", 1, ["sudo does not let you install it. "
+                                           "Run this, which asks for the root password:"]),
+            ("refuses", False, "", 1, ["sudo does not let you install them. "
+                                       "Run this, which asks for the root password:"]),
         ]:
             with self.subTest(sudo=sudo, terminal=terminal):
                 for made in ("calls.txt", "calls.txt.typed"):
                     (self.folder / made).unlink(missing_ok=True)
                 status_now, said = self.run_setup("install_packages play", terminal, SUDO=sudo, INSTALLED=installed)
                 self.assertEqual(status_now, status, said)
-                self.assertIn(first, said.splitlines())
-                self.assertEqual("password" in said, sudo == "asks")
+                self.assertIn("\n".join(lines), said)
+                self.assertEqual("sudo asks" in said, sudo in ("asks", "wrong") and terminal)
                 # Asking sudo what it does runs nothing as root, and what does run as root runs through it.
                 as_root = [call for call in self.calls("sudo") if call not in ("-n true", "-n -v", "-v")]
                 self.assertEqual(len([call for call in as_root if install in call]), 1 - status)
@@ -205,31 +227,66 @@ class Setup(unittest.TestCase):
         self.assertIn("Bath failed.", said)
         self.assertNotIn("passed", said)
 
-    def test_a_ctrl_c_on_a_terminal_ends_the_line_of_the_step_and_stops_the_command_as_an_interrupt(self):
-        # The terminal's own shell outlives the command, as in a window, and says how the command ended.
-        command = f"source {SETUP}; start_log play; watched_step Waiting no_progress sleep 60"
+    def test_a_ctrl_c_ends_the_line_of_the_step_and_the_command_as_an_interrupt_whatever_the_step_does_with_it(self):
+        # What the step's command does with a Ctrl-C. It notes its process, and that it finished what it did.
+        for case, step, progress in [
+            ("ends by it", "exec sleep 60", "no_progress"),
+            # The Ctrl-C comes while its progress is being read, which takes a while and goes on all the same.
+            ("ends by it, while its progress is read", "exec sleep 60", "slow_progress"),
+            # As apt and dpkg do, it finishes what it was doing, and ends with a status of its own.
+            ("finishes first", "trap 'kill $!; sleep 1.5; echo finished >step.said; exit 100' INT; sleep 60 & wait",
+             "no_progress"),
+            # Only it has the Ctrl-C, which ends it.
+            ("has it alone", "exec sleep 60", "no_progress"),
+        ]:
+            with self.subTest(case):
+                (self.folder / "step.said").unlink(missing_ok=True)
+                (self.folder / "step.sh").write_text(f"echo $$ >step.pid\n{step}\n")
+                shown, finished_by_then = self.interrupt(
+                    f"slow_progress() {{ trap '' INT; sleep 2; no_progress; }}; "
+                    f"watched_step Waiting {progress} bash step.sh",
+                    alone=case == "has it alone", after=1 if progress == "slow_progress" else 0)
+                # The line ends at once, after the terminal's own ^C, and nothing is drawn after that. The command has
+                # ended by the time the prompt is back.
+                self.assertRegex(shown, rb"Waiting: under way \(\d+ s\)(\^C)?\r\nended with 130\r\n$")
+                self.assertNotIn(b"Waiting", shown.partition(b"^C")[2])
+                self.assertFalse(finished_by_then)
+                self.assertEqual((self.folder / "step.said").exists(), case == "finishes first")
+
+    def interrupt(self, script, alone, after):
+        """Runs the script after setup.sh on a terminal until the step's line shows, and AFTER seconds later gives a
+        Ctrl-C: on the terminal, as a person does, or to the step's command alone. The terminal's own shell outlives
+        the script, as in a window, and says how it ended. Answers what the terminal showed, and whether the step's
+        command had finished what it did by the time the line ended."""
         child, terminal = pty.fork()
         if child == 0:
             os.chdir(self.folder)
-            os.execvpe("bash", ["bash", "-c", 'trap : INT; bash -c "$0"; echo "ended with $?"; read -r', command],
-                       self.environment)
+            os.execvpe("bash", ["bash", "-c", 'trap : INT; bash -c "$0"; echo "ended with $?"; read -r',
+                                f"source {SETUP}; start_log play; {script}"], self.environment)
         shown = b""
 
-        def read_until(pattern):
+        def read_until(pattern, start=0):
             nonlocal shown
             end = time.monotonic() + 20
-            while time.monotonic() < end and not re.search(pattern, shown):
+            while time.monotonic() < end and not re.search(pattern, shown[start:]):
                 if select.select([terminal], [], [], 0.1)[0]:
                     shown += os.read(terminal, 4096)
 
         read_until(rb"Waiting: under way \(")
-        os.write(terminal, b"\x03")
-        read_until(rb"ended with \d+\r\n")
+        time.sleep(after)
+        given = len(shown)
+        if alone:
+            os.kill(int((self.folder / "step.pid").read_text()), signal.SIGINT)
+        else:
+            os.write(terminal, b"\x03")
+        read_until(rb"\r\n", given)
+        finished = (self.folder / "step.said").exists()
+        read_until(rb"ended with \d+\r\n", given)
         os.write(terminal, b"\n")
         os.waitpid(child, 0)
         os.close(terminal)
-        # The line ends after the terminal's own ^C, and nothing follows, not even from the watcher that drew it.
-        self.assertRegex(shown, rb"Waiting: under way \(\d+ s\)(\^C)?\r\nended with 130\r\n$")
+        return shown, finished
+
 
 if __name__ == "__main__":
     unittest.main()
