@@ -96,7 +96,7 @@ private:
         }
         if (plan_.stopped)
             plan_.stopped();
-        const std::optional<Way> way = plan_.ways(nextScene);
+        const std::optional<Way> way = plan_.ways ? plan_.ways(nextScene) : std::nullopt;
         if (!way) {
             log::error("{}: exit {} has no way out", whose(), static_cast<int>(nextScene));
             return;

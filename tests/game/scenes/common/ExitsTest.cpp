@@ -50,6 +50,14 @@ TEST(Exits, ABackKeyWithNoExitStatedOrACodeThatNoExitNamesIsAnErrorAndTheScreenS
     EXPECT_TRUE(frozen);
     game.step(1);
     EXPECT_EQ(game.scene(), "Empty");
+
+    // A plan that names no ways at all is the same error, not a crash.
+    bool alsoFrozen = false;
+    Exits<Exit> noWays(layer, alsoFrozen, {});
+    noWays.closeFor(Exit::Home);
+    EXPECT_THAT(errorsLogged(), ElementsAre(_, _, "Empty: exit 0 has no way out"));
+    game.step(1);
+    EXPECT_EQ(game.scene(), "Empty");
 }
 
 } // namespace
