@@ -30,6 +30,10 @@ STAND_INS = {
         [[ $1 == -n ]] && { asking=no; shift; }
         case ${SUDO:-lets} in
             asks|wrong) if [[ ! -e $CALLS.typed ]]; then
+                      # SUDO_SPEAKS=id: it answers in Indonesian, as it does in an Indonesian locale, unless LC_ALL=C.
+                      if [[ -n ${asking:-} && ${SUDO_SPEAKS:-} == id && ${LC_ALL:-} != C ]]; then
+                          echo "sudo: diperlukan kata sandi" >&2; exit 1
+                      fi
                       [[ -z ${asking:-} ]] || { echo "sudo: a password is required" >&2; exit 1; }
                       if [[ $1 == -v ]]; then
                           echo "[sudo] password for pat:" >&2
@@ -207,6 +211,14 @@ class Setup(unittest.TestCase):
                 as_root = [call for call in self.calls("sudo") if call not in ("-n true", "-n -v", "-v")]
                 self.assertEqual(len([call for call in as_root if install in call]), 1 - status)
                 self.assertEqual(len(as_root) == 0, status == 1)
+
+        # A sudo that speaks the family's language is asked in C what it does, so a password is still a password.
+        for made in ("calls.txt", "calls.txt.typed"):
+            (self.folder / made).unlink(missing_ok=True)
+        status, said = self.run_setup("install_packages play", True, SUDO="asks", SUDO_SPEAKS="id", INSTALLED="towel",
+                                      LC_ALL="")
+        self.assertEqual(status, 0, said)
+        self.assertIn("\n".join(asking), said)
 
     def test_of_the_tests_only_the_failing_ones_are_shown_whole_and_the_last_line_counts_them(self):
         for ctest_says, ctest_status, expected_status, last_line in [(PASSED, 0, 0, "Bath: 2 passed, 0 failed"),
