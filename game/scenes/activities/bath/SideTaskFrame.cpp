@@ -7,7 +7,6 @@
 #include "game/scenes/shell/menu/SceneMenu.h"
 
 #include <algorithm>
-#include <algorithm>
 #include <utility>
 
 namespace game {
