@@ -1,6 +1,7 @@
 #include "engine/app/Engine.h"
 
 #include "engine/app/Console.h"
+#include "engine/base/Memory.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Url.h"
 #include "engine/widgets/MessageBox.h"
@@ -55,12 +56,16 @@ void Engine::openConsole(int port) {
 
 void Engine::frame() {
     // A change of scene has two screens to draw, and the pictures of both in memory.
-    if (!stage_.isChangingScene())
+    const bool changing = stage_.isChangingScene();
+    if (!changing)
         frames_.workAhead();
     mailbox_.deliver();
     if (!paused_)
         stage_.advance(frameInterval_);
     store_.flush();
+    // The screen that has just gone freed what it held, but in among what the next one holds.
+    if (changing && !stage_.isChangingScene())
+        giveFreedMemoryBack();
 }
 
 void Engine::step(double seconds) {

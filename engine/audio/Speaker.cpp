@@ -78,9 +78,10 @@ public:
     }
 
 private:
-    /// All the effects of a game would take tens of megabytes, and decoding one again takes a few milliseconds.
+    /// All the effects of a game would take tens of megabytes, and decoding one again takes a few milliseconds, which
+    /// the background speaker spends on its own thread.
     void makeRoom() {
-        constexpr std::size_t kMostBytesKept = 3'000'000;
+        constexpr std::size_t kMostBytesKept = 1'000'000;
         std::size_t bytes = 0;
         for (const auto& [file, effect] : effects_)
             bytes += effect->alen;

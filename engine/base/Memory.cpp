@@ -18,10 +18,16 @@ void giveLargeBlocksBack() {
     mallopt(M_TRIM_THRESHOLD, 4 * kLarge);
 }
 
+void giveFreedMemoryBack() {
+    malloc_trim(0);
+}
+
 #else
 
 // Other C libraries, such as musl and Android's, have allocators of their own, which keep no such thresholds.
 void giveLargeBlocksBack() {}
+
+void giveFreedMemoryBack() {}
 
 #endif
 

@@ -8,4 +8,9 @@ namespace engine {
 /// leave holes there that it keeps.
 void giveLargeBlocksBack();
 
+/// Gives back to the system the pages that lie wholly free inside the allocator's heaps, one for each thread that has
+/// allocated. The allocator itself only trims a heap's end, so what a screen freed in its middle would stay with the
+/// program. It takes a millisecond or two, so call it when a frame can spare that.
+void giveFreedMemoryBack();
+
 } // namespace engine

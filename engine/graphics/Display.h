@@ -70,9 +70,10 @@ public:
     bool isShown() const { return shown_; }
     virtual void show(const std::string& /*title*/) { shown_ = true; }
 
-    /// Of the image's size, but blank until it is filled.
+    /// Of the image's size, but blank until it is filled. The image's pixels are not read.
     virtual std::shared_ptr<const Texture> makeTextureFor(const Image& image);
-    virtual void fill(const Texture& /*texture*/, const Image& /*image*/) {}
+    /// Puts the image's pixels into the texture's rows from `top` down, as wide as the texture.
+    virtual void fill(const Texture& /*texture*/, const Image& /*image*/, int /*top*/) {}
 
     virtual void beginFrame() {}
     virtual void draw(const Quad& /*quad*/) {}

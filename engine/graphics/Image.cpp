@@ -6,6 +6,10 @@
 #include <SDL_image.h>
 #include <png.h>
 
+#include <algorithm>
+#include <csetjmp>
+#include <cstring>
+
 namespace engine {
 namespace {
 
@@ -78,7 +82,125 @@ std::optional<Image> fromSurface(SDL_Surface& surface) {
     return image;
 }
 
+/// Decodes a PNG file a few rows at a time. libpng tells of an error by a long jump back to where the jump was set, so
+/// each function here that calls into it sets its own, and has nothing there that would need destroying.
+class PngRows final : public ImageRows {
+public:
+    /// Nothing, and the bytes given back, for a file that the whole decoder would convert or refuse.
+    static std::unique_ptr<ImageRows> open(std::string& bytes) {
+        std::unique_ptr<PngRows> rows(new PngRows(std::move(bytes)));
+        if (rows->begin())
+            return rows;
+        bytes = std::move(rows->bytes_);
+        return nullptr;
+    }
+
+    ~PngRows() override { png_destroy_read_struct(&png_, &info_, nullptr); }
+
+    std::optional<Image> read(int count) override {
+        count = std::min(count, height_ - done_);
+        if (count <= 0 || broken_)
+            return std::nullopt;
+        Image band{width_, count, std::vector<std::uint8_t>(std::size_t{4} * width_ * count)};
+        if (!readRows(band.pixels.data(), count)) {
+            broken_ = true;
+            return std::nullopt;
+        }
+        done_ += count;
+        premultiplyInto(band, band.pixels.data(), 4 * band.width);
+        return band;
+    }
+
+private:
+    explicit PngRows(std::string bytes) : bytes_(std::move(bytes)) {}
+
+    [[noreturn]] static void fail(png_structp png, png_const_charp /*why*/) { png_longjmp(png, 1); }
+    static void ignore(png_structp /*png*/, png_const_charp /*warning*/) {}
+
+    static void readBytes(png_structp png, png_bytep into, png_size_t count) {
+        auto& rows = *static_cast<PngRows*>(png_get_io_ptr(png));
+        if (count > rows.bytes_.size() - rows.read_)
+            png_error(png, "the file ends early");
+        std::memcpy(into, rows.bytes_.data() + rows.read_, count);
+        rows.read_ += count;
+    }
+
+    /// Reads the header, and asks for red, green, blue and alpha in 8 bits each. The whole decoder would turn 16 bits
+    /// and a gamma of the file's own into sRGB, and an interlaced file comes in passes, not rows: those it decodes.
+    bool begin() {
+        png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, fail, ignore);
+        info_ = png_ ? png_create_info_struct(png_) : nullptr;
+        if (!info_ || setjmp(png_jmpbuf(png_)))
+            return false;
+        png_set_read_fn(png_, this, readBytes);
+        png_read_info(png_, info_);
+        png_uint_32 width = 0;
+        png_uint_32 height = 0;
+        int depth = 0;
+        int colour = 0;
+        int interlace = 0;
+        png_get_IHDR(png_, info_, &width, &height, &depth, &colour, &interlace, nullptr, nullptr);
+        if (depth > 8 || interlace != PNG_INTERLACE_NONE || png_get_valid(png_, info_, PNG_INFO_gAMA) != 0 ||
+            std::max(width, height) > Image::kLargestSide)
+            return false;
+        png_set_expand(png_);
+        png_set_gray_to_rgb(png_);
+        png_set_add_alpha(png_, 0xff, PNG_FILLER_AFTER);
+        png_read_update_info(png_, info_);
+        width_ = static_cast<int>(width);
+        height_ = static_cast<int>(height);
+        return png_get_rowbytes(png_, info_) == std::size_t{4} * width;
+    }
+
+    /// As the whole decoder, it reads nothing of the file past its last row.
+    bool readRows(std::uint8_t* into, int count) {
+        if (setjmp(png_jmpbuf(png_)))
+            return false;
+        for (int row = 0; row < count; ++row)
+            png_read_row(png_, into + std::size_t{4} * width_ * row, nullptr);
+        return true;
+    }
+
+    std::string bytes_;
+    std::size_t read_ = 0;
+    png_structp png_ = nullptr;
+    png_infop info_ = nullptr;
+    bool broken_ = false;
+};
+
+/// Any other picture, decoded whole at the start and handed out in bands.
+class WholeRows final : public ImageRows {
+public:
+    explicit WholeRows(Image image) : image_(std::move(image)) {
+        width_ = image_.width;
+        height_ = image_.height;
+    }
+
+    std::optional<Image> read(int count) override {
+        count = std::min(count, height_ - done_);
+        if (count <= 0)
+            return std::nullopt;
+        const auto first = image_.pixels.begin() + std::ptrdiff_t{4} * width_ * done_;
+        Image band{width_, count, {first, first + std::ptrdiff_t{4} * width_ * count}};
+        if ((done_ += count) == height_)
+            image_ = {};
+        return band;
+    }
+
+private:
+    Image image_;
+};
+
 } // namespace
+
+std::unique_ptr<ImageRows> ImageRows::open(const std::string& path) {
+    std::string bytes = readFile(path).value_or("");
+    if (bytes.starts_with("\x89PNG"))
+        if (auto rows = PngRows::open(bytes))
+            return rows;
+    std::optional<Image> image = Image::decode(bytes);
+    return image ? std::make_unique<WholeRows>(std::move(*image)) : nullptr;
+}
 
 std::optional<Image> Image::load(const std::string& path) {
     return decode(readFile(path).value_or(""));

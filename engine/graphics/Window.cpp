@@ -172,9 +172,10 @@ std::shared_ptr<const Texture> Window::makeTextureFor(const Image& image) {
     return texture;
 }
 
-void Window::fill(const Texture& texture, const Image& image) {
+void Window::fill(const Texture& texture, const Image& image, int top) {
     SDL_Texture* handle = static_cast<const WindowTexture&>(texture).handle.get();
-    if (SDL_UpdateTexture(handle, nullptr, image.pixels.data(), 4 * image.width) != 0)
+    const SDL_Rect rows{0, top, image.width, image.height};
+    if (SDL_UpdateTexture(handle, &rows, image.pixels.data(), 4 * image.width) != 0)
         log::error("cannot make a texture: {}", SDL_GetError());
 }
 

@@ -35,7 +35,7 @@ public:
 
     void show(const std::string& title) override;
     std::shared_ptr<const Texture> makeTextureFor(const Image& image) override;
-    void fill(const Texture& texture, const Image& image) override;
+    void fill(const Texture& texture, const Image& image, int top) override;
     void beginFrame() override;
     void draw(const Quad& quad) override;
     void pushClip(const Rect& box) override;

@@ -18,8 +18,9 @@ constexpr float kUnitsPerNotch = 90;
 /// A flick loses two thirds of its speed in this time, and ends at the slowest speed.
 constexpr float kGlideSeconds = 0.3F;
 constexpr float kSlowestGlide = 30;
-/// A page is too tall for one texture, so it is drawn in strips of this many rows.
-constexpr int kStripRows = 256;
+/// A page is too tall for one texture, so it is drawn in strips of this many rows. Only the strips in view are kept, so
+/// narrow ones keep little of the page beyond the view.
+constexpr int kStripRows = 64;
 
 } // namespace
 

@@ -5,7 +5,12 @@
 #include "tests/support/TestStage.h"
 
 #include <SDL_image.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <png.h>
+
+#include <random>
 
 namespace support {
 namespace {
@@ -91,6 +96,64 @@ TEST_F(Drawing, AnAtlasPictureMatchesItsBoxAndOutlivesItsAtlas) {
     render();
     EXPECT_EQ(sprite->boundingBox(), (Rect{100, 100, 40, 20}));
     EXPECT_EQ(inked(), (Rect{105, 113, 10, 6}));
+}
+
+TEST_F(Drawing, AnAtlasTallerThanABandShowsEachOfItsPictures) {
+    // Three pictures, one low in each band of rows that the atlas is read in, and the last band a short one.
+    constexpr std::array kColors{kRed, kGreen, kBlue};
+    constexpr int kRows = 760;
+    Image picture{4, kRows, {}};
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < 4; ++column) {
+            const Color color = kColors[row / 256];
+            picture.pixels.insert(picture.pixels.end(), {color.r, color.g, color.b, 255});
+        }
+    std::string frames;
+    for (int band = 0; band < 3; ++band)
+        frames += fmt::format("<key>{}</key><dict><key>x</key><integer>0</integer><key>y</key><integer>{}</integer>"
+                              "<key>width</key><integer>4</integer><key>height</key><integer>4</integer>"
+                              "<key>sourceWidth</key><integer>4</integer><key>sourceHeight</key><integer>4</integer>"
+                              "</dict>",
+                              band, band * 256 + 200);
+    const std::string folder = engine().files().writablePath();
+    for (const std::string atlas : {"prepared", "cold"}) {
+        ASSERT_TRUE(picture.save(folder + atlas + ".png"));
+        replaceFile(folder + atlas + ".plist",
+                    "<plist><dict><key>frames</key><dict>" + frames + "</dict></dict></plist>");
+    }
+    // One is read ahead over a few frames, the other only when it is asked for.
+    engine().frames().prepareAtlas(folder + "prepared");
+    step(0.5);
+    for (const std::string atlas : {"prepared", "cold"}) {
+        engine().frames().loadAtlas(folder + atlas);
+        for (int band = 0; band < 3; ++band)
+            add(*layer, engine().frames().find(std::to_string(band)), {100.0F + 100 * band, 150})->setScale(20);
+        render();
+        for (int band = 0; band < 3; ++band)
+            EXPECT_EQ(pixel(100 + 100 * band, 150), kColors[band]) << atlas << " " << band;
+        engine().frames().unloadAtlas(folder + atlas);
+    }
+}
+
+TEST_F(Drawing, AnAtlasWhosePictureBreaksOffIsNotLoaded) {
+    const std::string atlas = engine().files().writablePath() + "atlas";
+    Image noise{300, 600, {}};
+    // Noise, which does not compress, so that the rows lie evenly along the file.
+    std::minstd_rand random;
+    for (int byte = 0; byte < 300 * 600 * 4; ++byte)
+        noise.pixels.push_back(static_cast<std::uint8_t>(random() >> 8));
+    ASSERT_TRUE(noise.save(atlas + ".png"));
+    const std::string bytes = contentOf(atlas + ".png");
+    replaceFile(atlas + ".png", bytes.substr(0, bytes.size() * 2 / 3));
+    // Its header is whole, and so is its first band.
+    ASSERT_TRUE(ImageRows::open(atlas + ".png")->read(256));
+    replaceFile(atlas + ".plist", "<plist><dict><key>frames</key><dict><key>a</key><dict/></dict></dict></plist>");
+    allowErrors();
+    engine().frames().prepareAtlas(atlas);
+    step(0.5);
+    engine().frames().loadAtlas(atlas);
+    EXPECT_EQ(engine().frames().find("a"), nullptr);
+    EXPECT_THAT(logged(), testing::Contains(testing::HasSubstr("cannot load the atlas " + atlas)));
 }
 
 TEST_F(Drawing, ClipsCutByRectangleByAlphaAndByProgress) {
@@ -189,6 +252,99 @@ TEST(Images, AJpegCannotHideItsSizeBehindAFalseOne) {
     EXPECT_TRUE(Image::decode("\xff\xd8" + small));
     EXPECT_FALSE(Image::decode("\xff\xd8" + large));
     EXPECT_FALSE(Image::decode("\xff\xd8\xff\xd0" + large + small));
+}
+
+/// The file without the chunks that name its colour space, which libpng writes and many drawing programs leave out.
+std::string withoutColourSpace(const std::string& png) {
+    const auto byte = [&](std::size_t at) { return std::uint32_t{static_cast<std::uint8_t>(png[at])}; };
+    std::string kept = png.substr(0, 8);
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+        const std::size_t chunk = 12 + (byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3));
+        if (const std::string type = png.substr(at + 4, 4); type != "sRGB" && type != "gAMA" && type != "cHRM")
+            kept += png.substr(at, chunk);
+        at += chunk;
+    }
+    return kept;
+}
+
+TEST(Images, ABandAtATimeGivesTheSamePixelsAsTheWhole) {
+    const TempFolder folder;
+    // Rows that no band divides, and clear, half clear and opaque pixels of many colours.
+    constexpr int kWidth = 5;
+    constexpr int kHeight = 23;
+    std::vector<std::uint8_t> rgba;
+    for (int byte = 0; byte < 4 * kWidth * kHeight; ++byte)
+        rgba.push_back(static_cast<std::uint8_t>(byte % 4 == 3 ? byte / 4 * 37 % 256 : byte * 61 % 256));
+    const auto write = [&](const std::string& name, png_uint_32 format) {
+        png_image png{.version = PNG_IMAGE_VERSION, .width = kWidth, .height = kHeight, .format = format};
+        std::vector<std::uint8_t> pixels;
+        std::vector<std::uint8_t> palette;
+        const int channels = static_cast<int>(PNG_IMAGE_SAMPLE_CHANNELS(format));
+        for (int pixel = 0; pixel < kWidth * kHeight; ++pixel) {
+            const std::uint8_t* from = &rgba[std::size_t{4} * pixel];
+            if (format & PNG_FORMAT_FLAG_COLORMAP) {
+                // Eight colours, some of them see-through.
+                pixels.push_back(static_cast<std::uint8_t>(pixel % 8));
+            } else if (format & PNG_FORMAT_FLAG_LINEAR) {
+                for (int channel = 0; channel < channels; ++channel)
+                    for (const std::uint8_t half : {from[channel], from[channel]})
+                        pixels.push_back(half);
+            } else {
+                const bool grey = !(format & PNG_FORMAT_FLAG_COLOR);
+                pixels.insert(pixels.end(), from, from + (grey ? 1 : 3));
+                if (format & PNG_FORMAT_FLAG_ALPHA)
+                    pixels.push_back(from[3]);
+            }
+        }
+        for (int entry = 0; entry < 8; ++entry)
+            palette.insert(palette.end(),
+                           {static_cast<std::uint8_t>(entry * 30), 200, 7, static_cast<std::uint8_t>(entry * 36)});
+        png.colormap_entries = format & PNG_FORMAT_FLAG_COLORMAP ? 8 : 0;
+        png_alloc_size_t size = 0;
+        EXPECT_TRUE(png_image_write_to_memory(&png, nullptr, &size, 0, pixels.data(), 0, palette.data())) << name;
+        std::string bytes(size, '\0');
+        png_image_write_to_memory(&png, bytes.data(), &size, 0, pixels.data(), 0, palette.data());
+        const std::string path = folder / name;
+        replaceFile(path, withoutColourSpace(bytes));
+        return path;
+    };
+    std::vector<std::string> files{write("rgba.png", PNG_FORMAT_RGBA),
+                                   write("rgb.png", PNG_FORMAT_RGB),
+                                   write("grey.png", PNG_FORMAT_GRAY),
+                                   write("grey-alpha.png", PNG_FORMAT_GA),
+                                   write("palette.png", PNG_FORMAT_RGBA_COLORMAP),
+                                   write("sixteen-bits.png", PNG_FORMAT_LINEAR_RGB_ALPHA)};
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), kWidth, kHeight, 32, 4 * kWidth, SDL_PIXELFORMAT_RGBA32));
+    files.push_back(folder / "photo.jpg");
+    IMG_SaveJPG(surface.get(), files.back().c_str(), 90);
+
+    for (const std::string& file : files) {
+        const std::optional<Image> whole = Image::load(file);
+        const std::unique_ptr<ImageRows> rows = ImageRows::open(file);
+        ASSERT_TRUE(whole && rows) << file;
+        EXPECT_EQ(rows->width(), kWidth);
+        EXPECT_EQ(rows->height(), kHeight);
+        std::vector<std::uint8_t> read;
+        std::vector<int> bands;
+        while (const std::optional<Image> band = rows->read(7)) {
+            read.insert(read.end(), band->pixels.begin(), band->pixels.end());
+            bands.push_back(band->height);
+        }
+        EXPECT_EQ(bands, (std::vector{7, 7, 7, 2})) << file;
+        EXPECT_EQ(read, whole->pixels) << file;
+    }
+
+    // A file that breaks off is no picture whole, and in bands it ends early.
+    const std::string bytes = contentOf(files.front());
+    replaceFile(folder / "broken.png", bytes.substr(0, bytes.size() - 40));
+    EXPECT_FALSE(Image::load(folder / "broken.png"));
+    int rowsRead = 0;
+    if (const auto rows = ImageRows::open(folder / "broken.png"))
+        while (const auto band = rows->read(7))
+            rowsRead += band->height;
+    EXPECT_LT(rowsRead, kHeight);
+    EXPECT_EQ(ImageRows::open(folder / "missing.png"), nullptr);
 }
 
 } // namespace
