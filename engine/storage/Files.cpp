@@ -112,15 +112,6 @@ std::optional<std::string> writtenFile(const std::string& path) {
     return target.string();
 }
 
-/// So that a rename in it outlasts a loss of power.
-void syncFolder(const fs::path& folder) {
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor >= 0) {
-        fsync(descriptor);
-        close(descriptor);
-    }
-}
-
 constexpr mode_t kDraftMode = S_IRUSR | S_IWUSR;
 
 /// The mode of the file there, or nothing when there is none.
@@ -139,53 +130,6 @@ std::string_view draftOwner(std::string_view name) {
         return {};
     const auto owner = name.substr(0, name.size() - kTail);
     return isDraftOf(name, owner) ? owner : std::string_view{};
-}
-
-bool replaceFile(const std::string& path, std::string_view bytes) {
-    const auto written = writtenFile(path);
-    if (!written)
-        return false;
-    const fs::path folder = fs::path(*written).parent_path();
-    std::error_code ignored;
-    fs::create_directories(folder, ignored);
-    // A draft of a name of its own, so that nothing left under a fixed name, not even a folder, can stop every save.
-    std::string draft = *written;
-    draft += kDraftMark;
-    draft += "XXXXXX";
-    const int descriptor = mkostemp(draft.data(), O_CLOEXEC);
-    const File file(descriptor < 0 ? nullptr : fdopen(descriptor, "wb"));
-    if (!file) {
-        if (descriptor >= 0) {
-            close(descriptor);
-            fs::remove(draft, ignored);
-        }
-        return false;
-    }
-    const mode_t mode = modeOf(*written).value_or(kDraftMode);
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() && std::fflush(file.get()) == 0 &&
-        (mode == kDraftMode || fchmod(descriptor, mode) == 0) && fdatasync(descriptor) == 0 &&
-        std::rename(draft.c_str(), written->c_str()) == 0) {
-        syncFolder(folder);
-        return true;
-    }
-    fs::remove(draft, ignored);
-    return false;
-}
-
-void removeDrafts(const std::string& path) {
-    const fs::path file(writtenFile(path).value_or(path));
-    const std::string name = file.filename().string();
-    // mkostemp makes a draft for its owner alone to read and write, and it takes the file's mode just before it
-    // replaces it; a file of any other kind or mode is no draft.
-    const mode_t saved = modeOf(file).value_or(kDraftMode);
-    std::error_code ignored;
-    for (fs::directory_iterator entry(file.parent_path(), ignored), end; entry != end; entry.increment(ignored)) {
-        struct stat facts {};
-        if (lstat(entry->path().c_str(), &facts) == 0 && S_ISREG(facts.st_mode) &&
-            ((facts.st_mode & 07777) == kDraftMode || (facts.st_mode & 07777) == saved) &&
-            isDraftOf(entry->path().filename().string(), name))
-            fs::remove(entry->path(), ignored);
-    }
 }
 
 namespace {
@@ -225,26 +169,21 @@ bool writeAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
-} // namespace
-
-bool replaceFileIn(int folder, std::string_view name, std::string_view bytes) {
-    if (!isPlainName(name))
-        return false;
-    const std::string file(name);
-    struct stat facts {};
-    if (fstatat(folder, file.c_str(), &facts, AT_SYMLINK_NOFOLLOW) == 0 ? !S_ISREG(facts.st_mode) : errno != ENOENT)
-        return false;
-    std::string draft = file;
+/// Writes `bytes` to a draft of `name` in the folder and renames it over `name`, so that a kill at any moment leaves
+/// the old file or the new one. The draft has `mode` before anything is written in it, whatever the umask, so that
+/// `removeDraftsOf` knows it. The rename never follows a link in the folder: a link put in the file's place is
+/// replaced.
+bool writeThroughDraft(int folder, const std::string& name, std::string_view bytes, mode_t mode) {
+    // A draft of a name of its own, so that nothing left under a fixed name, not even a folder, can stop every write.
+    std::string draft = name;
     draft += kDraftMark;
     draft += "XXXXXX";
     const int descriptor = makeDraftIn(folder, draft);
     if (descriptor < 0)
         return false;
-    // Whatever the umask, so that `removeDraftsIn` knows the draft for one of its own.
-    const bool written =
-        fchmod(descriptor, kDraftMode) == 0 && writeAll(descriptor, bytes) && fdatasync(descriptor) == 0;
-    // A link put in the file's place meanwhile is replaced, as a rename never follows one.
-    if (close(descriptor) == 0 && written && renameat(folder, draft.c_str(), folder, file.c_str()) == 0) {
+    const bool written = fchmod(descriptor, mode) == 0 && writeAll(descriptor, bytes) && fdatasync(descriptor) == 0;
+    if (close(descriptor) == 0 && written && renameat(folder, draft.c_str(), folder, name.c_str()) == 0) {
+        // So that the rename outlasts a loss of power.
         fsync(folder);
         return true;
     }
@@ -252,7 +191,9 @@ bool replaceFileIn(int folder, std::string_view name, std::string_view bytes) {
     return false;
 }
 
-void removeDraftsIn(int folder, std::string_view name) {
+/// Removes from the folder the drafts of `name` that writes cut short left behind: regular files named as drafts are,
+/// with the drafts' own mode or `fileMode`, the mode of the file that they were to replace.
+void removeDraftsOf(int folder, std::string_view name, mode_t fileMode) {
     // The listing reads through a descriptor of its own, and every removal is made in the folder itself.
     const int listed = dup(folder);
     const Listing listing(listed < 0 ? nullptr : fdopendir(listed));
@@ -265,9 +206,56 @@ void removeDraftsIn(int folder, std::string_view name) {
     while (const dirent* entry = readdir(listing.get())) {
         struct stat facts {};
         if (isDraftOf(entry->d_name, name) && fstatat(folder, entry->d_name, &facts, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(facts.st_mode) && (facts.st_mode & 07777) == kDraftMode)
+            S_ISREG(facts.st_mode) && ((facts.st_mode & 07777) == kDraftMode || (facts.st_mode & 07777) == fileMode))
             unlinkat(folder, entry->d_name, 0);
     }
+}
+
+/// The folder that holds `file`, open, or -1.
+int openFolderOf(const fs::path& file) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+} // namespace
+
+bool replaceFile(const std::string& path, std::string_view bytes) {
+    const auto written = writtenFile(path);
+    if (!written)
+        return false;
+    const fs::path file(*written);
+    std::error_code ignored;
+    fs::create_directories(file.parent_path(), ignored);
+    const int folder = openFolderOf(file);
+    if (folder < 0)
+        return false;
+    const bool replaced =
+        writeThroughDraft(folder, file.filename().string(), bytes, modeOf(*written).value_or(kDraftMode));
+    close(folder);
+    return replaced;
+}
+
+void removeDrafts(const std::string& path) {
+    const fs::path file(writtenFile(path).value_or(path));
+    const int folder = openFolderOf(file);
+    if (folder < 0)
+        return;
+    removeDraftsOf(folder, file.filename().string(), modeOf(file).value_or(kDraftMode));
+    close(folder);
+}
+
+bool replaceFileIn(int folder, std::string_view name, std::string_view bytes) {
+    if (!isPlainName(name))
+        return false;
+    const std::string file(name);
+    struct stat facts {};
+    if (fstatat(folder, file.c_str(), &facts, AT_SYMLINK_NOFOLLOW) == 0 ? !S_ISREG(facts.st_mode) : errno != ENOENT)
+        return false;
+    return writeThroughDraft(folder, file, bytes, kDraftMode);
+}
+
+void removeDraftsIn(int folder, std::string_view name) {
+    removeDraftsOf(folder, name, kDraftMode);
 }
 
 Files::Files(const std::string& assets, const std::string& writable)
