@@ -4,6 +4,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 
+#include <fmt/format.h>
 #include <rapidjson/writer.h>
 
 #include <algorithm>
@@ -34,7 +35,7 @@ std::string freeName(const std::string& path, const char* suffix) {
     return name;
 }
 
-using Values = std::map<std::string, std::variant<int, bool, Store::AsWritten>>;
+using Values = std::map<std::string, Store::Value>;
 
 /// Without a space or a line break, so that a save written again from a file that the store read is no longer than
 /// the file, but for what the game itself has added.
@@ -48,9 +49,8 @@ std::string toJson(const Values& values) {
             writer.Int(*number);
         else if (const bool* truth = std::get_if<bool>(&value))
             writer.Bool(*truth);
-        else
-            writer.RawValue(std::get<Store::AsWritten>(value).json.data(),
-                            std::get<Store::AsWritten>(value).json.size(), rapidjson::kNullType);
+        else if (const auto* written = std::get_if<Store::AsWritten>(&value))
+            writer.RawValue(written->json.data(), written->json.size(), rapidjson::kNullType);
     }
     writer.EndObject();
     json.Put('\n');
@@ -89,13 +89,6 @@ std::optional<T> readAs(const Store::Value& value) {
     return std::nullopt;
 }
 
-std::string joined(const std::vector<std::string>& keys) {
-    std::string text;
-    for (const auto& key : keys)
-        text += (text.empty() ? "" : ", ") + fmt::format("\"{}\"", key);
-    return text;
-}
-
 } // namespace
 
 Store::Store(std::string path) : path_(std::move(path)) {
@@ -106,7 +99,6 @@ Store::Store(std::string path) : path_(std::move(path)) {
         break;
     case FileContent::Status::Unreadable:
         // It may hold the whole of a child's progress, which comes back once it can be read again.
-        mayReplace_ = false;
         leftAsItIs_ = "cannot be read";
         log::error("{} cannot be read ({}), so nothing earned or bought until the game ends will be kept", path_,
                    file.error);
@@ -134,7 +126,6 @@ void Store::setAside(const char* suffix, const std::string& what) {
     const std::string aside = freeName(path_, suffix);
     std::error_code failed;
     std::filesystem::rename(path_, aside, failed);
-    mayReplace_ = !failed;
     if (failed) {
         leftAsItIs_ = what + " and cannot be moved aside";
         log::error("{} {}, and it cannot be moved aside, so nothing earned or bought until the game ends will be kept",
@@ -177,7 +168,7 @@ void Store::set(const std::string& key, Value value) {
 
 void Store::flush() {
     // A store that may not write has said why once, when it read the file.
-    if (std::exchange(changed_, false) && mayReplace_)
+    if (std::exchange(changed_, false) && !leftAsItIs_)
         write();
 }
 
@@ -207,7 +198,7 @@ bool Store::keepBeforeReplacing() {
     }
     if (keptCopy_)
         log::error("{} held what the game cannot read for {}; the file as it was is kept as {}", path_,
-                   joined(unreadToKeep_), *keptCopy_);
+                   fmt::format("\"{}\"", fmt::join(unreadToKeep_, "\", \"")), *keptCopy_);
     unreadToKeep_.clear();
     return true;
 }
@@ -215,8 +206,8 @@ bool Store::keepBeforeReplacing() {
 bool Store::finish() {
     flush();
     writer_.wait();
-    if (!mayReplace_) {
-        log::error("nothing of this game was saved, as {} {}", path_, leftAsItIs_);
+    if (leftAsItIs_) {
+        log::error("nothing of this game was saved, as {} {}", path_, *leftAsItIs_);
         return !setSinceStart_;
     }
     if (failing_) {

@@ -77,10 +77,9 @@ private:
     bool changed_ = false;
     /// Something was set in this run.
     bool setSinceStart_ = false;
-    /// Cleared when the file must stay as it is: it cannot be read, or it is damaged and could not be moved away.
-    bool mayReplace_ = true;
-    /// Why it must, in words that follow the file's name.
-    std::string leftAsItIs_;
+    /// Why the file must stay as it is, in words that follow its name: it cannot be read, or it is damaged and could
+    /// not be moved away. Nothing is then written.
+    std::optional<std::string> leftAsItIs_;
     /// The file was copied aside before keys were first left out of it.
     bool largeCopied_ = false;
     /// Keys whose values as written the game could not read, and which the next save replaces.
