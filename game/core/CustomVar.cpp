@@ -23,16 +23,21 @@ int readWithin(const std::string& key, int fallback, int least, int most) {
     return std::clamp(store().getInt(key, fallback), least, most);
 }
 
+// The keys that carry numbers start with these.
+constexpr std::string_view kPurchaseKey = "statusPurchase";
+constexpr std::string_view kToyKey = "ToyScene";
+constexpr std::string_view kToyCountKey = "JumlahToyScene";
+
 std::string purchaseKey(int item) {
-    return fmt::format("statusPurchase{}", item);
+    return fmt::format("{}{}", kPurchaseKey, item);
 }
 
 std::string toyKey(ActivityNumber activity, int toy) {
-    return fmt::format("ToyScene{}-{}", static_cast<int>(activity), toy);
+    return fmt::format("{}{}-{}", kToyKey, static_cast<int>(activity), toy);
 }
 
 std::string toyCountKey(ActivityNumber activity) {
-    return fmt::format("JumlahToyScene{}", static_cast<int>(activity));
+    return fmt::format("{}{}", kToyCountKey, static_cast<int>(activity));
 }
 
 struct DateField {
@@ -65,9 +70,9 @@ bool CustomVar::isSavedKey(std::string_view key) {
                                 "COUNT_GIFT", "randomHadiahTerakhir", "testMode", "EFFECT", "MUSIC", "f_st"};
     if (std::ranges::find(kNamed, key) != kNamed.end())
         return true;
-    const auto toy = afterNumber(key, "ToyScene");
+    const auto toy = afterNumber(key, kToyKey);
     const auto toyNumber = toy && toy->starts_with('-') ? afterNumber(*toy, "-") : std::nullopt;
-    return afterNumber(key, "statusPurchase") == "" || afterNumber(key, "JumlahToyScene") == "" || toyNumber == "";
+    return afterNumber(key, kPurchaseKey) == "" || afterNumber(key, kToyCountKey) == "" || toyNumber == "";
 }
 
 void CustomVar::loadCoins() {
