@@ -211,10 +211,12 @@ void removeDraftsOf(int folder, std::string_view name, mode_t fileMode) {
     }
 }
 
-/// The folder that holds `file`, open, or -1.
+/// The folder that holds `file`, open, or -1. A folder that may be written but not listed is open only as a path,
+/// which is enough to make, rename and remove files in it.
 int openFolderOf(const fs::path& file) {
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int listable = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return listable >= 0 || errno != EACCES ? listable : open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
 }
 
 } // namespace
