@@ -1,5 +1,6 @@
 #include "engine/storage/CacheFolder.h"
 
+#include "engine/base/Descriptor.h"
 #include "engine/base/Handle.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
@@ -26,22 +27,7 @@ constexpr std::string_view kTag = "Signature: 8a477f597d28d172789f06886806bc55\n
                                   "# For information about cache directory tags, see https://bford.info/cachedir/\n";
 
 /// An open folder, closed at the end.
-class Folder {
-public:
-    explicit Folder(int descriptor) : descriptor_(descriptor) {}
-    Folder(Folder&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
-    Folder& operator=(Folder&&) = delete;
-    ~Folder() {
-        if (descriptor_ >= 0)
-            close(descriptor_);
-    }
-
-    int get() const { return descriptor_; }
-    explicit operator bool() const { return descriptor_ >= 0; }
-
-private:
-    int descriptor_;
-};
+using Folder = Descriptor;
 
 std::string withoutSlash(std::string path) {
     while (path.size() > 1 && path.ends_with('/'))

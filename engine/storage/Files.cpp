@@ -1,9 +1,11 @@
 #include "engine/storage/Files.h"
 
+#include "engine/base/Descriptor.h"
 #include "engine/base/Handle.h"
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <system_error>
 
@@ -54,11 +57,10 @@ FileContent failedToOpen(const std::string& path, int error) {
 
 } // namespace
 
-FileContent readWholeFile(const std::string& path, std::size_t limit) {
-    // Without waiting, so that a pipe in place of a file cannot hold the game up.
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (descriptor < 0)
-        return failedToOpen(path, errno);
+namespace {
+
+/// Reads the regular file open as `descriptor`, which it closes.
+FileContent readOpened(int descriptor, std::size_t limit) {
     const File file(fdopen(descriptor, "rb"));
     if (!file) {
         const int error = errno;
@@ -90,6 +92,16 @@ FileContent readWholeFile(const std::string& path, std::size_t limit) {
     }
     bytes.resize(filled);
     return {.bytes = std::move(bytes)};
+}
+
+} // namespace
+
+FileContent readWholeFile(const std::string& path, std::size_t limit) {
+    // Without waiting, so that a pipe in place of a file cannot hold the game up.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0)
+        return failedToOpen(path, errno);
+    return readOpened(descriptor, limit);
 }
 
 std::optional<std::string> readFile(const std::string& path, std::size_t limit) {
@@ -136,16 +148,25 @@ namespace {
 
 using Listing = Handle<DIR, closedir>;
 
+Outcome failed(int error) {
+    return {.why = std::generic_category().message(error)};
+}
+
+Outcome failed(std::string why) {
+    return {.why = std::move(why)};
+}
+
 /// A name that stays in its folder.
 bool isPlainName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string_view("/\0", 2)) == name.npos;
 }
 
-/// Makes a draft of a name of its own in the folder, as mkostemp makes one beside a path, but only there: `draft` ends
-/// in six letters that it fills in. Its descriptor, or -1.
-int makeDraftIn(int folder, std::string& draft) {
+/// Makes a draft of `name` in the folder, named as `isDraftOf` knows it, as mkostemp makes one beside a path, but only
+/// there. Its descriptor, or -1, and the name it took.
+int makeDraftIn(int folder, std::string_view name, std::string& draft) {
     thread_local std::mt19937 chance{std::random_device{}()};
     std::uniform_int_distribution<std::size_t> letter(0, kDraftLetters.size() - 1);
+    draft = std::string(name) + std::string(kDraftMark) + "XXXXXX";
     for (int attempt = 0; attempt < 100; ++attempt) {
         for (std::size_t place = draft.size() - 6; place < draft.size(); ++place)
             draft[place] = kDraftLetters[letter(chance)];
@@ -169,26 +190,134 @@ bool writeAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
-/// Writes `bytes` to a draft of `name` in the folder and renames it over `name`, so that a kill at any moment leaves
-/// the old file or the new one. The draft has `mode` before anything is written in it, whatever the umask, so that
-/// `removeDraftsOf` knows it. The rename never follows a link in the folder: a link put in the file's place is
-/// replaced.
-bool writeThroughDraft(int folder, const std::string& name, std::string_view bytes, mode_t mode) {
-    // A draft of a name of its own, so that nothing left under a fixed name, not even a folder, can stop every write.
-    std::string draft = name;
-    draft += kDraftMark;
-    draft += "XXXXXX";
-    const int descriptor = makeDraftIn(folder, draft);
-    if (descriptor < 0)
-        return false;
-    const bool written = fchmod(descriptor, mode) == 0 && writeAll(descriptor, bytes) && fdatasync(descriptor) == 0;
-    if (close(descriptor) == 0 && written && renameat(folder, draft.c_str(), folder, name.c_str()) == 0) {
-        // So that the rename outlasts a loss of power.
-        fsync(folder);
-        return true;
+/// Copies the bytes from `from` to `to` from `start` to `end`.
+bool copyRange(int from, int to, off_t start, off_t end) {
+    std::string buffer(std::size_t{1} << 16, '\0');
+    while (start < end) {
+        const auto wanted = static_cast<std::size_t>(std::min<off_t>(end - start, static_cast<off_t>(buffer.size())));
+        const ssize_t read = pread(from, buffer.data(), wanted, start);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            return false;
+        // A file that shrinks while it is copied ends there.
+        if (read == 0)
+            return true;
+        for (ssize_t put = 0; put < read;) {
+            const ssize_t written = pwrite(to, buffer.data() + put, static_cast<std::size_t>(read - put), start + put);
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                return false;
+            put += written;
+        }
+        start += read;
     }
-    unlinkat(folder, draft.c_str(), 0);
-    return false;
+    return true;
+}
+
+/// Copies a regular file of `size` bytes, and only the parts of it that hold data, so that a file with holes, as
+/// large as a disk, stays as small on the disk as it was.
+bool copyContent(int from, int to, off_t size) {
+    if (ftruncate(to, size) != 0)
+        return false;
+    off_t data = lseek(from, 0, SEEK_DATA);
+    if (data < 0 && errno != ENXIO)
+        return copyRange(from, to, 0, size);
+    while (data >= 0 && data < size) {
+        off_t hole = lseek(from, data, SEEK_HOLE);
+        if (hole < 0 || hole > size)
+            hole = size;
+        if (!copyRange(from, to, data, hole))
+            return false;
+        data = lseek(from, hole, SEEK_DATA);
+    }
+    return data >= 0 || errno == ENXIO;
+}
+
+/// Renames the draft of the folder to `name`, and says so to the disk, so that the rename outlasts a loss of power.
+bool place(int folder, const std::string& draft, const std::string& name) {
+    if (renameat(folder, draft.c_str(), folder, name.c_str()) != 0)
+        return false;
+    // A folder open only as a path cannot be synced; its rename stands all the same.
+    fsync(folder);
+    return true;
+}
+
+/// Renames `from` of the folder to the first of `base` and `suffix`, then 2, 3 and so on, that no file or link of the
+/// folder has, and never over one, even one made in the meantime.
+Outcome placeUnderFreeName(int folder, const std::string& from, const std::string& base, std::string_view suffix) {
+    constexpr int kNames = 1000;
+    for (int number = 1; number <= kNames; ++number) {
+        const std::string name = number == 1 ? base + std::string(suffix) : fmt::format("{}{}{}", base, suffix, number);
+        if (renameat2(folder, from.c_str(), folder, name.c_str(), RENAME_NOREPLACE) == 0) {
+            fsync(folder);
+            return {.done = true, .path = name};
+        }
+        if (errno == EEXIST)
+            continue;
+        if (errno != EINVAL && errno != ENOSYS)
+            return failed(errno);
+        // A file system that cannot be asked not to replace: the name is looked at first.
+        struct stat facts {};
+        if (fstatat(folder, name.c_str(), &facts, AT_SYMLINK_NOFOLLOW) == 0)
+            continue;
+        if (errno != ENOENT)
+            return failed(errno);
+        return place(folder, from, name) ? Outcome{.done = true, .path = name} : failed(errno);
+    }
+    return failed(EEXIST);
+}
+
+/// Gives the draft its mode, fills it, syncs it and closes it. The mode comes before anything is written, whatever the
+/// umask, so that `removeDraftsOf` knows the draft.
+Outcome fillDraft(int descriptor, mode_t mode, const std::function<bool(int)>& fill) {
+    const bool filled = fchmod(descriptor, mode) == 0 && fill(descriptor) && fdatasync(descriptor) == 0;
+    const int error = errno;
+    const bool closed = close(descriptor) == 0;
+    if (!filled)
+        return failed(error);
+    return closed ? Outcome{.done = true} : failed(errno);
+}
+
+/// Lets `check` read the draft as the disk gives it back, through a descriptor of its own.
+Outcome readBack(int folder, const std::string& draft, const ReadBack& check) {
+    const int descriptor = openat(folder, draft.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const FileContent content = descriptor < 0 ? unreadable(errno) : readOpened(descriptor, kLargestFile);
+    if (content.status != FileContent::Status::Read)
+        return failed("what was written cannot be read back");
+    return check(content.bytes) ? Outcome{.done = true} : failed("what was written reads back otherwise");
+}
+
+/// Writes a draft of `name` in the folder with `fill`, lets `check` read it back, if given, and hands it to `put`,
+/// which gives it its name. What fails leaves no draft.
+Outcome throughDraft(int folder, std::string_view name, mode_t mode, const std::function<bool(int)>& fill,
+                     const ReadBack& check, const std::function<Outcome(const std::string& draft)>& put) {
+    // A draft of a name of its own, so that nothing left under a fixed name, not even a folder, can stop every write.
+    std::string draft;
+    const int descriptor = makeDraftIn(folder, name, draft);
+    if (descriptor < 0)
+        return failed(errno);
+    Outcome outcome = fillDraft(descriptor, mode, fill);
+    if (outcome && check)
+        outcome = readBack(folder, draft, check);
+    if (outcome)
+        outcome = put(draft);
+    if (!outcome)
+        unlinkat(folder, draft.c_str(), 0);
+    return outcome;
+}
+
+/// Writes `bytes` to a draft of `name` in the folder and renames it over `name`, so that a kill at any moment leaves
+/// the old file or the new one. The rename never follows a link in the folder: a link put in the file's place is
+/// replaced.
+Outcome writeThroughDraft(int folder, const std::string& name, std::string_view bytes, mode_t mode,
+                          const ReadBack& check) {
+    return throughDraft(
+        folder, name, mode, [bytes](int descriptor) { return writeAll(descriptor, bytes); }, check,
+        [folder, &name](const std::string& draft) {
+            return place(folder, draft, name) ? Outcome{.done = true, .path = name} : failed(errno);
+        });
 }
 
 /// Removes from the folder the drafts of `name` that writes cut short left behind: regular files named as drafts are,
@@ -219,31 +348,73 @@ int openFolderOf(const fs::path& file) {
     return listable >= 0 || errno != EACCES ? listable : open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
 }
 
+void removeDraftsBeside(const fs::path& file) {
+    const Descriptor folder(openFolderOf(file));
+    if (folder)
+        removeDraftsOf(folder.get(), file.filename().string(), modeOf(file).value_or(kDraftMode));
+}
+
 } // namespace
 
-bool replaceFile(const std::string& path, std::string_view bytes) {
+Outcome replaceFile(const std::string& path, std::string_view bytes, const ReadBack& check) {
     const auto written = writtenFile(path);
     if (!written)
-        return false;
+        return failed("it links to nothing");
     const fs::path file(*written);
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
-    const int folder = openFolderOf(file);
-    if (folder < 0)
-        return false;
-    const bool replaced =
-        writeThroughDraft(folder, file.filename().string(), bytes, modeOf(*written).value_or(kDraftMode));
-    close(folder);
-    return replaced;
+    const Descriptor folder(openFolderOf(file));
+    if (!folder)
+        return failed(errno);
+    return writeThroughDraft(folder.get(), file.filename().string(), bytes, modeOf(*written).value_or(kDraftMode),
+                             check);
+}
+
+Outcome copyAside(const std::string& path, std::string_view suffix) {
+    // The file itself is read through the link that the save may be; the copy is made beside the link.
+    const Descriptor source(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat facts {};
+    if (!source || fstat(source.get(), &facts) != 0)
+        return failed(errno);
+    if (!S_ISREG(facts.st_mode))
+        return failed("it is not a regular file");
+    const fs::path file(path);
+    const Descriptor folder(openFolderOf(file));
+    if (!folder)
+        return failed(errno);
+    const std::string name = file.filename().string();
+    Outcome outcome = throughDraft(
+        folder.get(), name, kDraftMode,
+        [&](int descriptor) { return copyContent(source.get(), descriptor, facts.st_size); }, {},
+        [&](const std::string& draft) { return placeUnderFreeName(folder.get(), draft, name, suffix); });
+    if (outcome)
+        outcome.path = (file.parent_path() / outcome.path).string();
+    return outcome;
+}
+
+Outcome moveAside(const std::string& path, std::string_view suffix) {
+    std::error_code failure;
+    const auto kind = fs::symlink_status(path, failure).type();
+    if (kind == fs::file_type::symlink)
+        return copyAside(path, suffix);
+    if (kind != fs::file_type::regular)
+        return failed(failure ? failure.value() : EINVAL);
+    const fs::path file(path);
+    const Descriptor folder(openFolderOf(file));
+    if (!folder)
+        return failed(errno);
+    const std::string name = file.filename().string();
+    Outcome outcome = placeUnderFreeName(folder.get(), name, name, suffix);
+    if (outcome)
+        outcome.path = (file.parent_path() / outcome.path).string();
+    return outcome;
 }
 
 void removeDrafts(const std::string& path) {
-    const fs::path file(writtenFile(path).value_or(path));
-    const int folder = openFolderOf(file);
-    if (folder < 0)
-        return;
-    removeDraftsOf(folder, file.filename().string(), modeOf(file).value_or(kDraftMode));
-    close(folder);
+    // The drafts of a copy aside stand beside the link; those of the save, beside the file that it links to.
+    removeDraftsBeside(path);
+    if (const auto written = writtenFile(path); written && *written != path)
+        removeDraftsBeside(*written);
 }
 
 bool replaceFileIn(int folder, std::string_view name, std::string_view bytes) {
@@ -253,7 +424,7 @@ bool replaceFileIn(int folder, std::string_view name, std::string_view bytes) {
     struct stat facts {};
     if (fstatat(folder, file.c_str(), &facts, AT_SYMLINK_NOFOLLOW) == 0 ? !S_ISREG(facts.st_mode) : errno != ENOENT)
         return false;
-    return writeThroughDraft(folder, file, bytes, kDraftMode);
+    return writeThroughDraft(folder, file, bytes, kDraftMode, {}).done;
 }
 
 void removeDraftsIn(int folder, std::string_view name) {

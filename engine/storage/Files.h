@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -34,16 +36,40 @@ FileContent readWholeFile(const std::string& path, std::size_t limit);
 /// Nothing when the file cannot be read or is larger than `limit`.
 std::optional<std::string> readFile(const std::string& path, std::size_t limit = kLargestFile);
 
+/// What became of a write: done, and where to, or not, and why, in words for a family.
+struct Outcome {
+    bool done = false;
+    /// The file that a copy aside was made as.
+    std::string path;
+    /// Such as "No space left on device".
+    std::string why;
+    explicit operator bool() const { return done; }
+};
+
+/// Reads a draft back from the disk before it replaces its file: false, and the file stays as it was.
+using ReadBack = std::function<bool(std::string_view drafted)>;
+
 /// Replaces a file in one step, so that a kill at any moment leaves the old or the new one, and a loss of power once it
 /// has returned leaves the new one. Makes missing folders. The draft is written beside it, as the file's name and
-/// `.new-` and six letters or digits; `removeDrafts` clears away one that a kill left behind. A file that is there
-/// keeps its mode, and a new one is for its owner alone. Where `path` is a link, the file that it links to is replaced
-/// and the link stays; a link to nothing is not replaced.
-bool replaceFile(const std::string& path, std::string_view bytes);
+/// `.new-` and six letters or digits; `removeDrafts` clears away one that a kill left behind. Where `check` is given,
+/// it reads the draft as the disk holds it, and the draft replaces nothing unless it agrees. A file that is there keeps
+/// its mode, and a new one is for its owner alone. Where `path` is a link, the file that it links to is replaced and
+/// the link stays; a link to nothing is not replaced.
+Outcome replaceFile(const std::string& path, std::string_view bytes, const ReadBack& check = {});
 
-/// Removes the drafts of `path` that writes cut short left behind, beside the file that it links to where it is a link.
-/// Only regular files that are named and made as `replaceFile` names and makes them go, never a link, and never another
-/// file of that folder.
+/// Copies the file at `path`, through the link that `path` may be, to the first free name of `path` and `suffix`, then
+/// `suffix` and 2, 3 and so on: a name of the folder that `path` stands in, which no file or link there already has.
+/// The copy is made as `replaceFile` makes a file, so that under its name it is always whole, and one that fails
+/// leaves nothing, so the next try takes the same name.
+Outcome copyAside(const std::string& path, std::string_view suffix);
+
+/// Sets the file at `path` aside under such a free name: a regular file is renamed, and where `path` is a link, the
+/// file that it links to is copied and the link stays, so that the next save is written through it as every save is.
+Outcome moveAside(const std::string& path, std::string_view suffix);
+
+/// Removes the drafts of `path` that writes cut short left behind: beside it, and beside the file that it links to
+/// where it is a link. Only regular files that are named and made as `replaceFile` and `copyAside` name and make them
+/// go, never a link, and never another file of that folder.
 void removeDrafts(const std::string& path);
 
 /// The name of the file whose draft `name` is, or nothing when it is no draft.

@@ -96,51 +96,6 @@ std::string readable(std::string_view text) {
     return mended;
 }
 
-bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-std::size_t afterSpace(std::string_view text, std::size_t at) {
-    while (at < text.size() && isSpace(text[at]))
-        ++at;
-    return at;
-}
-
-/// Where the string whose quote is at `at` ends, just after its closing quote.
-std::size_t stringEnd(std::string_view text, std::size_t at) {
-    for (++at; at < text.size(); ++at) {
-        if (text[at] == '\\')
-            ++at;
-        else if (text[at] == '"')
-            return at + 1;
-    }
-    return text.size();
-}
-
-/// Where the value that starts at `at` ends. Adds its text to `written`, without the spaces between its parts.
-std::size_t valueEnd(std::string_view text, std::size_t at, std::string& written) {
-    int depth = 0;
-    while (at < text.size()) {
-        const char c = text[at];
-        if (c == '"') {
-            const std::size_t end = stringEnd(text, at);
-            written += text.substr(at, end - at);
-            at = end;
-            continue;
-        }
-        if ((c == ',' || c == '}' || c == ']') && depth == 0)
-            break;
-        if (c == '{' || c == '[')
-            ++depth;
-        else if (c == '}' || c == ']')
-            --depth;
-        if (!isSpace(c))
-            written += c;
-        ++at;
-    }
-    return at;
-}
-
 } // namespace
 
 rapidjson::Document parse(std::string_view text) {
@@ -149,27 +104,6 @@ rapidjson::Document parse(std::string_view text) {
     if (document.Parse<kFlags>(ready.data(), ready.size()).HasParseError())
         return {};
     return document;
-}
-
-std::optional<std::vector<std::pair<std::string, std::string>>> membersAsWritten(std::string_view text) {
-    const auto document = parse(text);
-    if (!document.IsObject())
-        return std::nullopt;
-    // What `parse` read has the text's own shape, as it changes only numbers and escapes, so the text is walked member
-    // by member beside it.
-    std::vector<std::pair<std::string, std::string>> members;
-    members.reserve(document.MemberCount());
-    std::size_t at = afterSpace(text, 0) + 1;
-    for (const auto& member : document.GetObject()) {
-        at = afterSpace(text, at);
-        if (at < text.size() && text[at] == ',')
-            at = afterSpace(text, at + 1);
-        at = afterSpace(text, stringEnd(text, at)) + 1;
-        std::string written;
-        at = valueEnd(text, afterSpace(text, at), written);
-        members.emplace_back(std::string(member.name.GetString(), member.name.GetStringLength()), std::move(written));
-    }
-    return members;
 }
 
 const Value* member(const Value& object, const char* key) {

@@ -6,8 +6,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 /// Reads JSON that cannot be trusted. Whatever has the wrong type counts as missing, and no text, however deep or odd,
 /// reaches one of RapidJSON's assertions or fills the stack.
@@ -18,11 +16,6 @@ using Value = rapidjson::Value;
 /// A null value for a text that is not JSON. Numbers other than ints, of any size, read as null: nothing here needs
 /// them.
 rapidjson::Document parse(std::string_view text);
-
-/// The members of the object that `text` is, in their order, each with its value as the text wrote it, but without the
-/// spaces between its parts: what is not read can then be written back as it stood, numbers of any size and form too.
-/// Nothing when `text` is no object that `parse` reads.
-std::optional<std::vector<std::pair<std::string, std::string>>> membersAsWritten(std::string_view text);
 
 /// Null when `object` is no object or has no such member.
 const Value* member(const Value& object, const char* key);

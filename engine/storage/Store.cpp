@@ -2,10 +2,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
-#include "engine/storage/Json.h"
+#include "engine/storage/JsonObject.h"
 
 #include <fmt/format.h>
-#include <rapidjson/writer.h>
 
 #include <algorithm>
 #include <charconv>
@@ -22,39 +21,25 @@ namespace {
 /// A real save is about a kilobyte. What the store writes is never larger, so its next start never refuses it.
 constexpr std::size_t kLargestSave = std::size_t{1} << 20;
 
-bool exists(const std::string& path) {
-    std::error_code ignored;
-    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
-}
-
-/// A name beside `path` that nothing has yet: `path` and `suffix`, then with 2, 3 and so on.
-std::string freeName(const std::string& path, const char* suffix) {
-    std::string name = path + suffix;
-    for (int number = 2; exists(name); ++number)
-        name = fmt::format("{}{}{}", path, suffix, number);
-    return name;
-}
-
-using Values = std::map<std::string, Store::Value>;
+using Values = Store::Values;
 
 /// Without a space or a line break, so that a save written again from a file that the store read is no longer than
 /// the file, but for what the game itself has added.
 std::string toJson(const Values& values) {
-    rapidjson::StringBuffer json;
-    rapidjson::Writer writer(json);
-    writer.StartObject();
-    for (const auto& [key, value] : values) {
-        writer.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
-        if (const int* number = std::get_if<int>(&value))
-            writer.Int(*number);
-        else if (const bool* truth = std::get_if<bool>(&value))
-            writer.Bool(*truth);
-        else if (const auto* written = std::get_if<Store::AsWritten>(&value))
-            writer.RawValue(written->json.data(), written->json.size(), rapidjson::kNullType);
+    std::string json = "{";
+    for (const auto& [key, entry] : values) {
+        if (json.size() > 1)
+            json += ',';
+        json += entry.nameJson;
+        json += ':';
+        if (const int* number = std::get_if<int>(&entry.value))
+            json += fmt::format("{}", *number);
+        else if (const bool* truth = std::get_if<bool>(&entry.value))
+            json += *truth ? "true" : "false";
+        else
+            json += std::get<Store::AsWritten>(entry.value).json;
     }
-    writer.EndObject();
-    json.Put('\n');
-    return json.GetString();
+    return json + "}\n";
 }
 
 /// The int that a number such as 1000.0 or 1e3 is, or nothing for a fraction, a number past an int's range, or what
@@ -70,13 +55,25 @@ std::optional<int> wholeNumber(std::string_view json) {
 
 /// What the store holds for a value that the file wrote as `json`. An int or a bool that is written back as it stood
 /// is held as one; anything else keeps its text.
-Store::Value valueOf(std::string json) {
-    if (json == "true" || json == "false")
-        return json == "true";
-    const auto whole = wholeNumber(json);
-    if (whole && json == fmt::format("{}", *whole))
+Store::Value valueOf(json::Member& member) {
+    if (member.kind == json::Member::Kind::Bool)
+        return member.valueText == "true";
+    const auto whole = member.kind == json::Member::Kind::Number ? wholeNumber(member.valueText) : std::nullopt;
+    if (whole && member.valueText == fmt::format("{}", *whole))
         return *whole;
-    return Store::AsWritten{std::move(json), whole};
+    return Store::AsWritten{std::move(member.valueText), whole};
+}
+
+/// The values of a save, or nothing for a text that is no save. Of two members of one name, the last counts, as for
+/// most readers.
+std::optional<Values> read(std::string_view text) {
+    auto members = json::membersOf(text);
+    if (!members)
+        return std::nullopt;
+    Values values;
+    for (auto& member : *members)
+        values.insert_or_assign(member.name, Store::Entry{std::move(member.nameText), valueOf(member)});
+    return values;
 }
 
 template <class T>
@@ -91,7 +88,7 @@ std::optional<T> readAs(const Store::Value& value) {
 
 } // namespace
 
-Store::Store(std::string path) : path_(std::move(path)) {
+Store::Store(std::string path, Replace replace) : path_(std::move(path)), replace_(std::move(replace)) {
     removeDrafts(path_);
     const FileContent file = readWholeFile(path_, kLargestSave);
     switch (file.status) {
@@ -107,31 +104,23 @@ Store::Store(std::string path) : path_(std::move(path)) {
         setAside(".large", fmt::format("is larger than the {} bytes that a save may have", kLargestSave));
         break;
     case FileContent::Status::Read:
-        if (!parse(file.bytes))
+        if (auto values = read(file.bytes))
+            values_ = std::move(*values);
+        else
             setAside(".damaged", "is damaged");
         break;
     }
 }
 
-bool Store::parse(const std::string& text) {
-    auto members = json::membersAsWritten(text);
-    if (!members)
-        return false;
-    for (auto& [key, json] : *members)
-        values_[key] = valueOf(std::move(json));
-    return true;
-}
-
 void Store::setAside(const char* suffix, const std::string& what) {
-    const std::string aside = freeName(path_, suffix);
-    std::error_code failed;
-    std::filesystem::rename(path_, aside, failed);
-    if (failed) {
-        leftAsItIs_ = what + " and cannot be moved aside";
-        log::error("{} {}, and it cannot be moved aside, so nothing earned or bought until the game ends will be kept",
-                   path_, what);
+    const Outcome aside = moveAside(path_, suffix);
+    if (!aside) {
+        leftAsItIs_ = what + " and cannot be set aside";
+        log::error(
+            "{} {}, and it cannot be set aside ({}), so nothing earned or bought until the game ends will be kept",
+            path_, what, aside.why);
     } else {
-        log::error("{} {}; it is kept as {}", path_, what, aside);
+        log::error("{} {}; it is kept as {}", path_, what, aside.path);
     }
 }
 
@@ -139,7 +128,7 @@ template <class T>
 T Store::get(const std::string& key, T fallback) const {
     asked_.insert(key);
     const auto found = values_.find(key);
-    return found == values_.end() ? fallback : readAs<T>(found->second).value_or(fallback);
+    return found == values_.end() ? fallback : readAs<T>(found->second.value).value_or(fallback);
 }
 
 int Store::getInt(const std::string& key, int fallback) const {
@@ -152,15 +141,16 @@ bool Store::getBool(const std::string& key, bool fallback) const {
 
 void Store::set(const std::string& key, Value value) {
     asked_.insert(key);
-    const auto [entry, isNew] = values_.try_emplace(key, value);
+    const auto [entry, isNew] = values_.try_emplace(key, Entry{json::quoted(key), value});
     if (!isNew) {
-        if (entry->second == value)
+        Value& held = entry->second.value;
+        if (held == value)
             return;
-        const bool readable = std::holds_alternative<int>(value) ? readAs<int>(entry->second).has_value()
-                                                                 : readAs<bool>(entry->second).has_value();
+        const bool readable =
+            std::holds_alternative<int>(value) ? readAs<int>(held).has_value() : readAs<bool>(held).has_value();
         if (!readable)
             replacedUnread_.push_back(key);
-        entry->second = std::move(value);
+        held = std::move(value);
     }
     changed_ = true;
     setSinceStart_ = true;
@@ -176,31 +166,36 @@ void Store::write() {
     std::string text = toJson(values_);
     if (text.size() > kLargestSave)
         text = makeRoom(text.size());
-    writer_.post([this, text = std::move(text), unread = std::exchange(replacedUnread_, {})] {
+    writer_.post([this, text = std::move(text), values = values_, unread = std::exchange(replacedUnread_, {})] {
         unreadToKeep_.insert(unreadToKeep_.end(), unread.begin(), unread.end());
-        const bool saved = keepBeforeReplacing() && replaceFile(path_, text);
+        // What the disk gives back must read as what the store holds, or one byte turned would replace a child's save.
+        const auto holdsAll = [&values](std::string_view drafted) { return read(drafted) == values; };
+        Outcome saved = keepBeforeReplacing();
+        if (saved)
+            saved = replace_(path_, text, holdsAll);
         if (!saved && !failing_.exchange(true))
-            log::error("cannot save {}; the game tries again at the next change and when it ends", path_);
+            log::error("cannot save {} ({}); the game tries again at the next change and when it ends", path_,
+                       saved.why);
         else if (saved && failing_.exchange(false))
             log::info("{} is saved again", path_);
     });
 }
 
-bool Store::keepBeforeReplacing() {
+Outcome Store::keepBeforeReplacing() {
     if (unreadToKeep_.empty())
-        return true;
-    std::error_code failed;
-    if (!keptCopy_ && std::filesystem::exists(path_, failed)) {
-        const std::string copy = freeName(path_, ".old");
-        if (!std::filesystem::copy_file(path_, copy, failed))
-            return false;
-        keptCopy_ = copy;
+        return {.done = true};
+    std::error_code ignored;
+    if (!keptCopy_ && std::filesystem::exists(path_, ignored)) {
+        Outcome copy = copyAside(path_, ".old");
+        if (!copy)
+            return copy;
+        keptCopy_ = std::move(copy.path);
     }
     if (keptCopy_)
         log::error("{} held what the game cannot read for {}; the file as it was is kept as {}", path_,
                    fmt::format("\"{}\"", fmt::join(unreadToKeep_, "\", \"")), *keptCopy_);
     unreadToKeep_.clear();
-    return true;
+    return {.done = true};
 }
 
 bool Store::finish() {
@@ -230,12 +225,11 @@ std::string Store::makeRoom(std::size_t size) {
     // What is left out later in the same run was in the file then, as the game's own keys never go.
     if (!std::exchange(largeCopied_, true)) {
         writer_.wait();
-        const std::string aside = freeName(path_, ".large");
-        std::error_code failed;
-        std::filesystem::copy_file(path_, aside, failed);
+        const Outcome aside = copyAside(path_, ".large");
         log::error("{} has grown past {} bytes; {}", path_, kLargestSave,
-                   failed ? "the keys that the game does not know are left out of it"
-                          : "it is kept as " + aside + ", and the keys that the game does not know are left out of it");
+                   aside
+                       ? "it is kept as " + aside.path + ", and the keys that the game does not know are left out of it"
+                       : "the keys that the game does not know are left out of it");
     }
     for (const auto entry : unasked) {
         if (size <= kLargestSave)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Worker.h"
+#include "engine/storage/Files.h"
 
 #include <atomic>
 #include <functional>
@@ -30,11 +31,20 @@ public:
         bool operator==(const AsWritten&) const = default;
     };
     using Value = std::variant<int, bool, AsWritten>;
+    /// A key's name as the file or the game wrote it, escapes and all, and its value.
+    struct Entry {
+        std::string nameJson;
+        Value value;
+        bool operator==(const Entry&) const = default;
+    };
+    using Values = std::map<std::string, Entry>;
+    /// How the file is replaced: `replaceFile`, or in a test one whose writing fails in a way that a disk may fail.
+    using Replace = std::function<Outcome(const std::string& path, std::string_view bytes, const ReadBack& check)>;
 
     /// Clears away the drafts of the file and reads it. A damaged one, or one far larger than any save, is set aside
     /// under another name, and the store starts empty. One that cannot be read is left as it is, and the store starts
     /// empty and writes nothing, so that the save is there again once the file can be read.
-    explicit Store(std::string path);
+    explicit Store(std::string path, Replace replace = replaceFile);
 
     /// `fallback` when the key is absent or holds what is not of that type. A number with nothing after its point, such
     /// as 1000.0 or 1e3, is an int.
@@ -43,8 +53,10 @@ public:
     void setInt(const std::string& key, int value) { set(key, value); }
     void setBool(const std::string& key, bool value) { set(key, value); }
 
-    /// Starts writing the file if anything has changed, without waiting for the disk. A save that fails is said once
-    /// while saves keep failing, and the next change, or `finish`, writes everything again. A save that would be larger
+    /// Starts writing the file if anything has changed, without waiting for the disk. What is written is read back from
+    /// the disk before it replaces the file, and replaces nothing unless it holds every value of the store. A save that
+    /// fails is said once, with its cause, while saves keep failing, and the next change, or `finish`, writes
+    /// everything again. A save that would be larger
     /// than the store reads is first copied aside, and then leaves out keys that the game has never asked for until it
     /// fits.
     void flush();
@@ -57,7 +69,6 @@ public:
     bool finish();
 
 private:
-    bool parse(const std::string& text);
     void setAside(const char* suffix, const std::string& what);
     /// Leaves out of a save of `size` bytes what the game has never asked for, until it fits. Returns the save.
     std::string makeRoom(std::size_t size);
@@ -65,12 +76,13 @@ private:
     template <class T>
     T get(const std::string& key, T fallback) const;
     void write();
-    /// Copies the file aside before a save replaces values that the game could not read. On the writer's thread. False
-    /// when no copy could be made, and the file must then stay as it is.
-    bool keepBeforeReplacing();
+    /// Copies the file aside before a save replaces values that the game could not read. On the writer's thread. Not
+    /// done when no copy could be made, and the file must then stay as it is.
+    Outcome keepBeforeReplacing();
 
     std::string path_;
-    std::map<std::string, Value> values_;
+    Replace replace_;
+    Values values_;
     /// The keys that the game has asked for or set since the start, which are never left out of the save.
     mutable std::set<std::string> asked_;
     std::function<bool(std::string_view key)> isKept_;

@@ -1,6 +1,10 @@
 #include "engine/storage/Json.h"
 
+#include "engine/storage/JsonObject.h"
+
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace engine {
 
@@ -45,3 +49,68 @@ TEST(Json, RubbishAndEndlessNestingAreHarmless) {
 }
 
 } // namespace engine
+
+namespace engine::json {
+
+TEST(JsonObject, GivesEachMemberAsAReaderFindsItAndAsItWasWritten) {
+    const auto members = membersOf("\xEF\xBB\xBF \r\n{ \"a\\u0062\\\"\" :\t[ 1 ,{\"x\" : \"\\u00e9 \\\" ,\"} ] ,"
+                                   "\"k\\udfff\":1, \"k\\uDFFE\":2, \"k\\u0000\":-0.0e+1, \"\\uD83D\\uDE00\":null }\n");
+    ASSERT_TRUE(members);
+    const std::vector<std::tuple<std::string, std::string, std::string, Member::Kind>> expected{
+        {"ab\"", R"("a\u0062\"")", R"([1,{"x":"\u00e9 \" ,"}])", Member::Kind::Array},
+        // Names that differ only in a surrogate without its other half stay apart.
+        {"k\xED\xBF\xBF", R"("k\udfff")", "1", Member::Kind::Number},
+        {"k\xED\xBF\xBE", R"("k\uDFFE")", "2", Member::Kind::Number},
+        {std::string("k\0", 2), R"("k\u0000")", "-0.0e+1", Member::Kind::Number},
+        {"\U0001F600", R"("\uD83D\uDE00")", "null", Member::Kind::Null}};
+    ASSERT_EQ(members->size(), expected.size());
+    for (std::size_t at = 0; at < expected.size(); ++at) {
+        const auto& [name, nameText, valueText, kind] = expected[at];
+        EXPECT_EQ((*members)[at].name, name) << at;
+        EXPECT_EQ((*members)[at].nameText, nameText) << at;
+        EXPECT_EQ((*members)[at].valueText, valueText) << at;
+        EXPECT_EQ((*members)[at].kind, kind) << at;
+    }
+    EXPECT_EQ(json::quoted(std::string("a\"\\\n\x01\0\xC3\xA9", 8)), R"("a\"\\\u000a\u0001\u0000)"
+                                                                     "\xC3\xA9\"");
+}
+
+TEST(JsonObject, RefusesAllButOneObjectInJsonsOwnGrammar) {
+    const std::string deep(1'000'000, '[');
+    EXPECT_TRUE(membersOf("{\"a\":" + deep + std::string(deep.size(), ']') + "}"));
+    for (const std::string& text : std::vector<std::string>{"",
+                                                            "[]",
+                                                            "\"a\"",
+                                                            "{} {}",
+                                                            "{\"a\":1",
+                                                            "{\"a\":1,}",
+                                                            "{\"a\" 1}",
+                                                            "{a:1}",
+                                                            "{\"a\":[1,]}",
+                                                            "{\"a\":{\"b\"}}",
+                                                            "{\"a\":[1}",
+                                                            "{\"a\":01}",
+                                                            "{\"a\":1.}",
+                                                            "{\"a\":.5}",
+                                                            "{\"a\":-}",
+                                                            "{\"a\":1e}",
+                                                            "{\"a\":+1}",
+                                                            "{\"a\":NaN}",
+                                                            "{\"a\":tru}",
+                                                            "{\"a\":\"\\x\"}",
+                                                            "{\"a\":\"\\u12\"}",
+                                                            "{\"a\":\"\x01\"}",
+                                                            "{\"a\":\"\x80\"}",
+                                                            "{\"a\":\"\xC0\xAF\"}",
+                                                            "{\"a\":\"\xED\xA0\x80\"}",
+                                                            "{\"a\":\"\xF4\x90\x80\x80\"}",
+                                                            "{\"a\":\"\xC3\"}",
+                                                            "{\"a\":\"b}",
+                                                            "{\"a\":1}\xEF\xBB\xBF",
+                                                            "\xEF\xBB\xBF\xEF\xBB\xBF{}",
+                                                            "{\"a\":1}\f",
+                                                            "{\"a\":" + deep + "}"})
+        EXPECT_FALSE(membersOf(text)) << text.substr(0, 30);
+}
+
+} // namespace engine::json

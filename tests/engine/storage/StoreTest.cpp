@@ -409,5 +409,168 @@ TEST_F(Saving, WhatTheGameDoesNotReadIsWrittenBackAsItStoodAndWhatItCannotTakeIs
     }
 }
 
+TEST_F(Saving, AWriteThatDoesNotReadBackAsTheStoreHoldsReplacesNothing) {
+    allowErrors();
+    const std::string save = R"({"jumlahKoin":5000,"later":[1,2],"name":"Ana"})"
+                             "\n";
+    const std::vector<std::pair<std::string, std::function<void(std::string&)>>> spoilers{
+        {"a letter of a name turned", [](std::string& bytes) { bytes[bytes.find("jumlah") + 3] = '#'; }},
+        {"a digit turned", [](std::string& bytes) { bytes[bytes.find("5005") + 3] = '6'; }},
+        {"a value kept as written turned", [](std::string& bytes) { bytes[bytes.find("[1,2]") + 3] = '3'; }},
+        {"cut short", [](std::string& bytes) { bytes.resize(bytes.size() - 3); }},
+        {"a member more", [](std::string& bytes) { bytes.insert(1, R"("x":1,)"); }},
+        {"a member less", [](std::string& bytes) { bytes.erase(1, bytes.find(',')); }},
+        {"nothing", [](std::string& bytes) { bytes.clear(); }},
+    };
+    const auto folder = std::filesystem::path(file).parent_path();
+    for (const auto& [what, spoil] : spoilers) {
+        SCOPED_TRACE(what);
+        replaceFile(file, save);
+        const auto before = listing(folder);
+        const auto lines = said().size();
+        bool spoiling = true;
+        {
+            Store store(file, [&](const std::string& path, std::string_view bytes, const ReadBack& check) {
+                std::string written(bytes);
+                if (spoiling)
+                    spoil(written);
+                return replaceFile(path, written, check);
+            });
+            store.setInt("jumlahKoin", 5005);
+            store.flush();
+            store.waitForDisk();
+            EXPECT_EQ(listing(folder), before) << "the save stays as it was, and no draft stays";
+            ASSERT_EQ(said().size(), lines + 1);
+            EXPECT_EQ(said().back(), "cannot save " + file +
+                                         " (what was written reads back otherwise); the game tries again at the next "
+                                         "change and when it ends");
+            spoiling = false;
+            EXPECT_TRUE(store.finish()) << "it is tried again at the end";
+        }
+        EXPECT_EQ(contentOf(file), R"({"jumlahKoin":5005,"later":[1,2],"name":"Ana"})"
+                                   "\n");
+    }
+}
+
+TEST_F(Saving, ACopyAsideIsWholeOrIsNotThere) {
+    allowErrors();
+    // A balance that the game cannot take, which is copied aside before the first save replaces it.
+    const std::string save = R"({"jumlahKoin":"1000","later":")" + std::string(500, 'x') + "\"}";
+    replaceFile(file, save);
+    const auto folder = std::filesystem::path(file).parent_path();
+    const auto before = listing(folder);
+    {
+        Store store(file);
+        {
+            const FullDisk disk;
+            for (int tap = 1; tap <= 3; ++tap) {
+                store.setInt("jumlahKoin", tap);
+                store.flush();
+                store.waitForDisk();
+            }
+        }
+        EXPECT_EQ(listing(folder), before) << "no copy, whole or not, and no draft";
+        EXPECT_THAT(said(), testing::Contains("cannot save " + file +
+                                              " (File too large); the game tries again at the next change and when "
+                                              "it ends"));
+        EXPECT_TRUE(store.finish());
+    }
+    EXPECT_TRUE(contentOf(file + ".old") == save);
+    EXPECT_FALSE(std::filesystem::exists(file + ".old2"));
+    EXPECT_EQ(Store(file).getInt("jumlahKoin", 0), 3);
+}
+
+TEST_F(Saving, ADamagedOrTooLargeSaveThatIsALinkStaysALinkAndItsContentIsCopiedAsideBesideIt) {
+    namespace fs = std::filesystem;
+    allowErrors();
+    const TempFolder synced;
+    const auto target = synced / "zelvorin.json";
+    const struct {
+        const char* suffix;
+        std::string_view what;
+        std::function<void()> make;
+    } kinds[]{
+        {".damaged", " is damaged; ", [&] { replaceFile(target, R"({"coins": 12)"); }},
+        {".large", " is larger than the 1048576 bytes that a save may have; ",
+         [&] {
+             replaceFile(target, R"({"coins": 12})");
+             fs::resize_file(target, (std::uintmax_t{1} << 20) + 1);
+         }},
+    };
+    for (const auto& [suffix, what, make] : kinds) {
+        SCOPED_TRACE(suffix);
+        fs::remove(file);
+        make();
+        fs::create_symlink(target, file);
+        const std::string content = contentOf(target);
+        {
+            // On a full disk the copy cannot be made, and then nothing is written anywhere.
+            const FullDisk disk;
+            Store stuck(file);
+            EXPECT_THAT(said().back(), testing::HasSubstr(file + std::string(what.substr(0, what.size() - 2)) +
+                                                          ", and it cannot be set aside (File too large)"));
+            stuck.setInt("coins", 1);
+            EXPECT_FALSE(stuck.finish());
+        }
+        EXPECT_TRUE(contentOf(target) == content);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file + suffix)));
+        // What a kill left while a copy aside was made.
+        const auto draft = file + ".new-a1b2c3";
+        replaceFile(draft, "{");
+        {
+            Store linked(file);
+            EXPECT_EQ(said().back(), file + std::string(what) + "it is kept as " + file + suffix);
+            EXPECT_FALSE(fs::exists(draft));
+            EXPECT_EQ(fs::read_symlink(file), target);
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file + suffix)));
+            EXPECT_TRUE(contentOf(file + suffix) == content);
+            linked.setInt("coins", 2);
+            EXPECT_TRUE(linked.finish());
+        }
+        EXPECT_EQ(contentOf(target), "{\"coins\":2}\n") << "the next save is written through the link";
+        EXPECT_EQ(listing(synced.path()).size(), 2) << "and nothing else is written there";
+        fs::remove(file + suffix);
+    }
+}
+
+TEST_F(Saving, ATrimThatEndsWithinAFewBytesOfTheLimitFitsAndLeavesOutNoMoreThanItMust) {
+    allowErrors();
+    constexpr std::size_t kLimit = std::size_t{1} << 20;
+    // ,"jumlahChara":4 is the 16 bytes that the game adds. The longest name that the game does not know goes first,
+    // with its comma 15, 16 or 17 bytes: just too few, just enough, one more than enough.
+    const struct {
+        std::size_t longest;
+        std::vector<std::string> gone;
+    } cases[]{{15, {"a123456789", "k0000001"}}, {16, {"a1234567890"}}, {17, {"a12345678901"}}};
+    for (const auto& [longest, gone] : cases) {
+        SCOPED_TRACE(longest);
+        const std::string name = gone.front();
+        ASSERT_EQ(name.size() + 5, longest);
+        std::string save = R"({"coins":1234,")" + name + R"(":1)";
+        for (int key = 1; save.size() < kLimit - 100; ++key)
+            save += fmt::format(R"(,"k{:07}":1)", key);
+        // A long value under a short name makes the file exactly as long as the limit.
+        const std::string filler = R"(,"k9999999":"")";
+        save +=
+            filler.substr(0, filler.size() - 1) + std::string(kLimit - save.size() - filler.size() - 2, 'x') + "\"}\n";
+        ASSERT_EQ(save.size(), kLimit);
+        replaceFile(file, save);
+        {
+            Store atTheLimit(file);
+            atTheLimit.setInt("jumlahChara", 4);
+            EXPECT_TRUE(atTheLimit.finish());
+        }
+        EXPECT_LE(std::filesystem::file_size(file), kLimit);
+        const Store trimmed(file);
+        EXPECT_EQ(trimmed.getInt("coins", 0), 1234) << "the next start reads it";
+        EXPECT_EQ(trimmed.getInt("jumlahChara", 0), 4);
+        for (const std::string key : {"a123456789", "a1234567890", "a12345678901", "k0000001", "k0000002"})
+            if (save.find('"' + key + '"') != std::string::npos) {
+                EXPECT_EQ(trimmed.getInt(key, 0), std::ranges::count(gone, key) ? 0 : 1) << key;
+            }
+        std::filesystem::remove(file + ".large");
+    }
+}
+
 } // namespace
 } // namespace support
