@@ -4,6 +4,7 @@
 #include "engine/graphics/Window.h"
 
 #include <cxxopts.hpp>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -69,10 +70,20 @@ std::optional<std::string> defaultDataDir() {
 /// Why `folder` cannot hold the save, or nothing when it is a folder or can be made one.
 std::optional<std::string> notAFolder(const std::string& folder) {
     struct stat facts {};
-    if (stat(folder.c_str(), &facts) == 0)
-        return S_ISDIR(facts.st_mode) ? std::nullopt : std::optional<std::string>("is not one");
+    if (stat(folder.c_str(), &facts) == 0) {
+        if (!S_ISDIR(facts.st_mode))
+            return "is not one";
+        // The lock and the save are made inside, so a folder that the player may not enter is no more use than none.
+        if (faccessat(AT_FDCWD, folder.c_str(), X_OK, AT_EACCESS) != 0)
+            return "may not be entered";
+        return std::nullopt;
+    }
     if (errno == ENOTDIR)
         return "cannot be one, as a file stands on its way";
+    if (errno == ELOOP)
+        return "leads round a loop of links";
+    if (errno == EACCES)
+        return "cannot be reached, as a folder on its way may not be entered";
     // A link to a folder on a disk that is not plugged in would otherwise be replaced by an empty save.
     if (errno == ENOENT && lstat(folder.c_str(), &facts) == 0)
         return "is a link to nothing";

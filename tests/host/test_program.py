@@ -225,16 +225,43 @@ class Program(unittest.TestCase):
         regular = self.folder / "notes.txt"
         regular.write_text("mine")
         (self.folder / "unplugged").symlink_to(self.folder / "disk" / "zelvorin")
-        for folder, why in [("/dev/null", "is not one"), (regular, "is not one"), (regular / "zelvorin", "cannot be one, as a file stands on its way"),
-                            
-                            (self.folder / "unplugged", "is a link to nothing")]:
+        (self.folder / "round").symlink_to(self.folder / "about")
+        (self.folder / "about").symlink_to(self.folder / "round")
+        # Folders of the family's own that the player may not enter, with something of theirs inside.
+        for name, mode in [("shut", 0o600), ("closed", 0o000)]:
+            (self.folder / name).mkdir()
+            (self.folder / name / "photo.jpg").write_text(name)
+            (self.folder / name).chmod(mode)
+            self.addCleanup((self.folder / name).chmod, 0o700)
+        command, environment = self.as_a_player()
+        # The folder that it saves in without --data-dir is held to the same.
+        home = self.folder / "closed" / "ana"
+        default = home / ".local" / "share" / "zelvorin"
+        by_default = dict({key: value for key, value in environment.items() if key != "XDG_DATA_HOME"}, HOME=str(home))
+        before = {name: os.lstat(self.folder / name) for name in os.listdir(self.folder)}
+        cannot_enter = "cannot be reached, as a folder on its way may not be entered"
+        for folder, why in [("/dev/null", "is not one"), (regular, "is not one"),
+                            (regular / "zelvorin", "cannot be one, as a file stands on its way"),
+                            (self.folder / "unplugged", "is a link to nothing"),
+                            (self.folder / "round", "leads round a loop of links"),
+                            (self.folder / "round" / "zelvorin", "leads round a loop of links"),
+                            (self.folder / "shut", "may not be entered"),
+                            (self.folder / "shut" / "zelvorin", cannot_enter),
+                            (default, cannot_enter)]:
             with self.subTest(folder):
-                done = subprocess.run([PROGRAM, "--data-dir", folder], env=HEADLESS, capture_output=True, text=True,
+                arguments, started_in = ([], by_default) if folder == default else (["--data-dir", folder], environment)
+                done = subprocess.run([*command, PROGRAM, *arguments], env=started_in, capture_output=True, text=True,
                                       timeout=30)
                 self.assertEqual(done.returncode, 2)
                 self.assertEqual(done.stderr, f"zelvorin: --data-dir takes a folder, and {folder} {why} (see --help)\n")
+        after = {name: os.lstat(self.folder / name) for name in os.listdir(self.folder)}
+        self.assertEqual({name: (facts.st_mode, facts.st_size, facts.st_mtime_ns) for name, facts in after.items()},
+                         {name: (facts.st_mode, facts.st_size, facts.st_mtime_ns) for name, facts in before.items()})
         self.assertEqual(regular.read_text(), "mine")
-        self.assertEqual(sorted(os.listdir(self.folder)), ["notes.txt", "unplugged"])
+        for name in ["shut", "closed"]:
+            (self.folder / name).chmod(0o700)
+            self.assertEqual(os.listdir(self.folder / name), ["photo.jpg"])
+            self.assertEqual((self.folder / name / "photo.jpg").read_text(), name)
 
     def test_a_save_that_cannot_be_opened_is_said_at_the_start_and_at_the_end_and_left_as_it_is(self):
         save = self.folder / "progress.json"
