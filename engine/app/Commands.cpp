@@ -51,9 +51,12 @@ void writeSounds(Json& json, Audio& audio) {
     json.EndArray();
 }
 
+/// The data folder may be a family's own, where the name could be a link to one of its photos: the picture is written
+/// as a name of the folder itself, and a link or a folder there is left as it is.
 void writeShot(Json& json, Engine& engine) {
-    const std::string path = engine.files().writablePath() + "screenshot.png";
-    if (engine.screenshot(path))
+    constexpr std::string_view kName = "screenshot.png";
+    const std::string path = engine.files().writablePath() + std::string(kName);
+    if (engine.screenshotIn(kName))
         write(json, "path", path);
     else
         write(json, "error", "cannot write " + path);

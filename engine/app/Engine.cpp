@@ -1,12 +1,16 @@
 #include "engine/app/Engine.h"
 
 #include "engine/app/Console.h"
+#include "engine/base/Descriptor.h"
 #include "engine/base/Memory.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Url.h"
 #include "engine/widgets/MessageBox.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
@@ -14,6 +18,14 @@ namespace engine {
 namespace {
 
 Engine* instance = nullptr;
+
+/// A folder that may be written but not listed can still be written in by name, as a folder opened only as a path.
+Descriptor openFolder(const std::string& path) {
+    const int listable = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listable >= 0 || errno != EACCES)
+        return Descriptor(listable);
+    return Descriptor(open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+}
 
 } // namespace
 
@@ -87,10 +99,23 @@ void Engine::draw() {
     display_->present();
 }
 
-bool Engine::screenshot(const std::string& path) {
+std::optional<Image> Engine::shoot() {
     compose();
-    const auto image = display_->capture();
+    return display_->capture();
+}
+
+bool Engine::screenshot(const std::string& path) {
+    const auto image = shoot();
     return image && image->save(path);
+}
+
+bool Engine::screenshotIn(std::string_view name) {
+    const auto image = shoot();
+    const auto png = image ? image->encodePng() : std::nullopt;
+    if (!png)
+        return false;
+    const Descriptor folder = openFolder(files_.writablePath());
+    return folder && replaceFileIn(folder.get(), name, *png);
 }
 
 void Engine::touch(Touch touch) {

@@ -87,6 +87,9 @@ public:
     void draw();
     /// Draws, and writes the frame to a PNG file.
     bool screenshot(const std::string& path);
+    /// Draws, and writes the frame as the PNG file `name` of the writable folder, as `replaceFileIn` writes: only as a
+    /// name of that folder itself, never through a link, and never over anything but a regular file.
+    bool screenshotIn(std::string_view name);
     void touch(Touch touch);
     void wheel(Vec2 point, float notches) { stage_.wheel(point, notches); }
     /// Presses and releases a key.
@@ -94,6 +97,8 @@ public:
 
 private:
     void compose();
+    /// Draws, and reads the frame back.
+    std::optional<Image> shoot();
 
     Config config_;
     std::unique_ptr<Display> display_;

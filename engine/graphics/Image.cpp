@@ -223,4 +223,23 @@ bool Image::save(const std::string& path) const {
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 
+std::optional<std::string> Image::encodePng() const {
+    if (width < 1 || height < 1 || pixels.size() != std::size_t{4} * width * height)
+        return std::nullopt;
+    png_image png{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(width),
+                  .height = static_cast<png_uint_32>(height),
+                  .format = PNG_FORMAT_RGBA};
+    const Handle<png_image, png_image_free> writing(&png);
+    // Asked once for the size and once to write, as the size depends on how well the pixels compress.
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&png, nullptr, &size, 0, pixels.data(), 0, nullptr))
+        return std::nullopt;
+    std::string bytes(size, '\0');
+    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, pixels.data(), 0, nullptr))
+        return std::nullopt;
+    bytes.resize(size);
+    return bytes;
+}
+
 } // namespace engine

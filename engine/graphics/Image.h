@@ -22,6 +22,9 @@ struct Image {
     static std::optional<Image> decode(std::string_view bytes);
 
     bool save(const std::string& path) const;
+    /// The pixels as the bytes of a PNG file, as they are, for a file that must be written some other way than to a
+    /// path. Nothing for an image with no pixels, or where they cannot be encoded.
+    std::optional<std::string> encodePng() const;
 };
 
 /// A picture file read a band of rows at a time, so that a large picture is never in memory whole beside the texture

@@ -129,7 +129,17 @@ class Program(unittest.TestCase):
         self.assertEqual((stepped, sounds, again), ({}, {"started": ["sfx/kirwanembo.ogg"]}, {"started": []}))
         self.assertEqual(tree["scene"], "SceneSplash")
         self.assertEqual(tree["nodes"][0], {"picture": "SceneSplash/Splash.jpg", "box": [-171, 0, 1366, 768], "opacity": 255})
-        self.assertTrue(Path(shot["path"]).read_bytes().startswith(b"\x89PNG"))
+        picture = Path(shot["path"])
+        self.assertEqual(picture, self.folder / "screenshot.png")
+        self.assertTrue(picture.read_bytes().startswith(b"\x89PNG"))
+        self.assertEqual(struct.unpack(">II", picture.read_bytes()[16:24]), (1024, 768))
+        # Where the name is a link to a family's photo, the photo stays as it was, and so does the link.
+        photo = Path(self.enterContext(tempfile.TemporaryDirectory())) / "holiday.jpg"
+        photo.write_bytes(b"\xff\xd8 the beach")
+        picture.unlink()
+        picture.symlink_to(photo)
+        self.assertEqual(ask("shot"), [{"error": f"cannot write {picture}"}])
+        self.assertEqual((os.readlink(picture), photo.read_bytes()), (str(photo), b"\xff\xd8 the beach"))
         time.sleep(0.3)
         self.assertEqual(ask("tree"), [tree], "after the first step, time passes only by steps")
         self.assertEqual(ask("down 1 2", "move 3 4.5", "up 3 4", "back"), [{}] * 4)
