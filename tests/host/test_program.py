@@ -384,6 +384,21 @@ class Program(unittest.TestCase):
         self.assertEqual(first.wait(timeout=60), 0)
         self.assertEqual(first.stderr.read(), "")
 
+    def test_a_folder_that_can_be_written_but_not_listed_keeps_the_save(self):
+        player = self.as_a_player()
+        self.folder.chmod(0o300)
+        self.addCleanup(self.folder.chmod, 0o755)
+        game, ask = self.start_at_the_menu(player, stderr=subprocess.PIPE, text=True)
+        self.addCleanup(game.stderr.close)
+        self.tap_the_flag(ask)
+        ask("step 1")
+        game.send_signal(signal.SIGTERM)
+        self.assertEqual(game.wait(timeout=60), 0)
+        self.assertEqual(game.stderr.read(), "")
+        self.folder.chmod(0o755)
+        self.assertEqual(json.loads((self.folder / "progress.json").read_text())["Language"], 1)
+        self.assertEqual([name for name in os.listdir(self.folder) if ".new-" in name], [])
+
     def test_the_save_is_kept_in_the_accounts_home_whoever_started_it_from_wherever(self):
         account = pwd.getpwuid(os.getuid()).pw_dir
         elsewhere = self.folder / "elsewhere"
