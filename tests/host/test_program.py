@@ -325,7 +325,8 @@ class Program(unittest.TestCase):
                 self.assertEqual(game.wait(timeout=60), status)
                 said = game.stderr.read().splitlines()
                 self.folder.chmod(0o755)
-                cannot = f"zelvorin: cannot save {save}; the game tries again at the next change and when it ends"
+                cannot = (f"zelvorin: cannot save {save} (Permission denied); the game tries again at the next change "
+                          "and when it ends")
                 if room_again:
                     self.assertEqual(said, [cannot, f"zelvorin: {save} is saved again"])
                     self.assertEqual(json.loads(save.read_text())["Language"], 1)

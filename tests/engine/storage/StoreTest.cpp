@@ -95,8 +95,8 @@ TEST_F(Saving, AFullDiskKeepsTheOldSaveAndTheNextChangeSavesEverything) {
 
 TEST_F(Saving, WhateverAFileHoldsIsWrittenBackSoThatTheNextStartReadsIt) {
     // A lone surrogate on either side, a NUL that must not make the balance of the key, and two that are fine.
-    replaceFile(file, R"({"\uDFAA": 1, "\uD800": 2, "jumlahKoin": 500, "jumlahKoin\u0000x": 7, "\uD83D\uDE00": 3,
-                          "\\uD800": 4})");
+    replaceFile(file, R"({"\uDFAA": 1, "\uD800": 2, "\uDFAB": 5, "jumlahKoin": 500, "jumlahKoin\u0000x": 7,
+                          "\uD83D\uDE00": 3, "\\uD800": 4})");
     Store first(file);
     EXPECT_EQ(first.getInt("jumlahKoin", 0), 500);
     first.setInt("jumlahChara", 3);
@@ -109,6 +109,9 @@ TEST_F(Saving, WhateverAFileHoldsIsWrittenBackSoThatTheNextStartReadsIt) {
     EXPECT_EQ(next.getInt(std::string("jumlahKoin\0x", 12), 0), 7);
     EXPECT_EQ(next.getInt("\U0001F600", 0), 3);
     EXPECT_EQ(next.getInt("\\uD800", 0), 4);
+    // Each name as it was written, so that two that differ only in a lone surrogate stay two.
+    for (const char* member : {R"("\uDFAA":1)", R"("\uD800":2)", R"("\uDFAB":5)", R"("\uD83D\uDE00":3)"})
+        EXPECT_THAT(contentOf(file), testing::HasSubstr(member));
     EXPECT_FALSE(std::filesystem::exists(file + ".damaged"));
 }
 
