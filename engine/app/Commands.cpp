@@ -55,7 +55,9 @@ void writeSounds(Json& json, Audio& audio) {
 /// as a name of the folder itself, and a link or a folder there is left as it is.
 void writeShot(Json& json, Engine& engine) {
     constexpr std::string_view kName = "screenshot.png";
-    const std::string path = engine.files().writablePath() + std::string(kName);
+    // Appended, not added: GCC 12 warns of an overlap that is not there in the sum of two strings.
+    std::string path = engine.files().writablePath();
+    path += kName;
     if (engine.screenshotIn(kName))
         write(json, "path", path);
     else

@@ -1,16 +1,12 @@
 #include "engine/app/Engine.h"
 
 #include "engine/app/Console.h"
-#include "engine/base/Descriptor.h"
 #include "engine/base/Memory.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Url.h"
 #include "engine/widgets/MessageBox.h"
 
-#include <fcntl.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
@@ -18,14 +14,6 @@ namespace engine {
 namespace {
 
 Engine* instance = nullptr;
-
-/// A folder that may be written but not listed can still be written in by name, as a folder opened only as a path.
-Descriptor openFolder(const std::string& path) {
-    const int listable = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (listable >= 0 || errno != EACCES)
-        return Descriptor(listable);
-    return Descriptor(open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-}
 
 } // namespace
 

@@ -36,7 +36,7 @@ std::string withoutSlash(std::string path) {
 }
 
 /// The folder itself, never a link to one.
-Folder openFolder(const std::string& path) {
+Folder openFolderItself(const std::string& path) {
     return Folder(open(withoutSlash(path).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
@@ -54,7 +54,7 @@ bool isMarked(const Folder& folder) {
 
 /// The folder where it is the game's, or no folder.
 Folder openGames(const std::string& path) {
-    Folder folder = openFolder(path);
+    Folder folder = openFolderItself(path);
     return folder && isMarked(folder) ? std::move(folder) : Folder(-1);
 }
 
@@ -72,11 +72,11 @@ CacheFolder::CacheFolder(std::string path, OwnName isOwn) : path_(std::move(path
 
 bool CacheFolder::empty(bool make) const {
     const std::string folderPath = withoutSlash(path_);
-    const Folder folder = openFolder(path_);
+    const Folder folder = openFolderItself(path_);
     if (!folder && errno == ENOENT) {
         if (!make || mkdir(folderPath.c_str(), 0755) != 0)
             return false;
-        const Folder made = openFolder(path_);
+        const Folder made = openFolderItself(path_);
         if (!made || !replaceFileIn(made.get(), kTagName, kTag)) {
             log::debug("cannot mark {} as the game's cache", folderPath);
             return false;

@@ -340,21 +340,25 @@ void removeDraftsOf(int folder, std::string_view name, mode_t fileMode) {
     }
 }
 
-/// The folder that holds `file`, open, or -1. A folder that may be written but not listed is open only as a path,
-/// which is enough to make, rename and remove files in it.
-int openFolderOf(const fs::path& file) {
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    const int listable = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    return listable >= 0 || errno != EACCES ? listable : open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+/// The folder that holds `file`, open.
+Descriptor openFolderOf(const fs::path& file) {
+    return openFolder(file.has_parent_path() ? file.parent_path().string() : std::string("."));
 }
 
 void removeDraftsBeside(const fs::path& file) {
-    const Descriptor folder(openFolderOf(file));
+    const Descriptor folder = openFolderOf(file);
     if (folder)
         removeDraftsOf(folder.get(), file.filename().string(), modeOf(file).value_or(kDraftMode));
 }
 
 } // namespace
+
+Descriptor openFolder(const std::string& path) {
+    const int listable = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listable >= 0 || errno != EACCES)
+        return Descriptor(listable);
+    return Descriptor(open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+}
 
 Outcome replaceFile(const std::string& path, std::string_view bytes, const ReadBack& check) {
     const auto written = writtenFile(path);
@@ -363,7 +367,7 @@ Outcome replaceFile(const std::string& path, std::string_view bytes, const ReadB
     const fs::path file(*written);
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
-    const Descriptor folder(openFolderOf(file));
+    const Descriptor folder = openFolderOf(file);
     if (!folder)
         return failed(errno);
     return writeThroughDraft(folder.get(), file.filename().string(), bytes, modeOf(*written).value_or(kDraftMode),
@@ -379,7 +383,7 @@ Outcome copyAside(const std::string& path, std::string_view suffix) {
     if (!S_ISREG(facts.st_mode))
         return failed("it is not a regular file");
     const fs::path file(path);
-    const Descriptor folder(openFolderOf(file));
+    const Descriptor folder = openFolderOf(file);
     if (!folder)
         return failed(errno);
     const std::string name = file.filename().string();
@@ -400,7 +404,7 @@ Outcome moveAside(const std::string& path, std::string_view suffix) {
     if (kind != fs::file_type::regular)
         return failed(failure ? failure.value() : EINVAL);
     const fs::path file(path);
-    const Descriptor folder(openFolderOf(file));
+    const Descriptor folder = openFolderOf(file);
     if (!folder)
         return failed(errno);
     const std::string name = file.filename().string();

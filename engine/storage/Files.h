@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Descriptor.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -74,6 +76,10 @@ void removeDrafts(const std::string& path);
 
 /// The name of the file whose draft `name` is, or nothing when it is no draft.
 std::string_view draftOwner(std::string_view name);
+
+/// The folder at `path`, open; owns nothing when it cannot be opened. One that may be written but not listed is open
+/// only as a path, which is enough to make, rename and remove files in it by name.
+Descriptor openFolder(const std::string& path);
 
 /// Replaces the file `name` of the folder open as `folder` in one step, as `replaceFile` does, but only as a name of
 /// that folder itself: the draft is made in it, and renamed over `name`, so no link is followed, there or anywhere
