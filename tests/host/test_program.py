@@ -10,14 +10,40 @@ import signal
 import socket
 import struct
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
 from pathlib import Path
 
-PROGRAM = Path(os.environ["ZELVORIN"])
+BUILT = Path(os.environ["ZELVORIN"])
 NOBODY = pwd.getpwnam("nobody")
+AS_NOBODY = [shutil.which("setpriv"), f"--reuid={NOBODY.pw_uid}", f"--regid={NOBODY.pw_gid}", "--clear-groups"]
 HEADLESS = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
+# What the tests play: the build's own program, or a copy installed from it where everyone may reach it.
+PROGRAM = BUILT
+
+
+def setUpModule():
+    """Run by root, the tests play as the user nobody too, who cannot reach a build that lies in a folder that others
+    may not enter, such as root's own home. They then play a copy installed where everyone may reach it."""
+    global PROGRAM
+    if os.geteuid() != 0 or nobody_can_start(BUILT):
+        return
+    reachable = Path(tempfile.mkdtemp(prefix="zelvorin-"))
+    unittest.addModuleCleanup(shutil.rmtree, reachable)
+    reachable.chmod(0o755)
+    subprocess.run(["cmake", "--install", BUILT.parent, "--prefix", reachable], check=True, capture_output=True,
+                   timeout=120)
+    PROGRAM = reachable / "bin" / "zelvorin"
+    if not nobody_can_start(PROGRAM):
+        raise RuntimeError(f"the user nobody can reach neither {BUILT} nor a copy of it in {reachable.parent}")
+    print(f"The user nobody cannot reach {BUILT}, so the tests play a copy installed in {reachable}.", file=sys.stderr)
+
+
+def nobody_can_start(program):
+    return subprocess.run([*AS_NOBODY, program, "--version"], env=HEADLESS, capture_output=True,
+                          timeout=60).returncode == 0
 
 
 class Program(unittest.TestCase):
@@ -35,7 +61,7 @@ class Program(unittest.TestCase):
     def test_it_says_in_one_line_why_it_cannot_start(self):
         no_display = {key: value for key, value in os.environ.items()
                       if key not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR")}
-        without_assets = shutil.copy(PROGRAM, self.folder)
+        without_assets = shutil.copy(BUILT, self.folder)
         for command, environment, word in [([PROGRAM, "--colour"], HEADLESS, "colour"),
                                            ([PROGRAM, "--size", "12"], HEADLESS, "--size"),
                                            ([PROGRAM, "--seed", "many"], HEADLESS, "many"),
@@ -61,7 +87,7 @@ class Program(unittest.TestCase):
         # As packagers build: the files go under DESTDIR, and name the prefix that they will stand in.
         prefix = self.folder / "usr"
         stage = self.folder / "stage"
-        subprocess.run(["cmake", "--install", PROGRAM.parent, "--prefix", prefix], env=dict(os.environ, DESTDIR=stage),
+        subprocess.run(["cmake", "--install", BUILT.parent, "--prefix", prefix], env=dict(os.environ, DESTDIR=stage),
                        check=True, capture_output=True, timeout=120)
         self.assertFalse(prefix.exists())
         staged = stage / prefix.relative_to("/")
@@ -75,7 +101,7 @@ class Program(unittest.TestCase):
         # escapes before the quotes of its command, and starts it with a PATH that need not hold the prefix.
         home = self.folder / "a home"
         prefix = home / ".local"
-        subprocess.run(["cmake", "--install", PROGRAM.parent, "--prefix", prefix], check=True, capture_output=True,
+        subprocess.run(["cmake", "--install", BUILT.parent, "--prefix", prefix], check=True, capture_output=True,
                        timeout=120)
         entry = (prefix / "share" / "applications" / "zelvorin.desktop").read_text()
         command = shlex.split(re.search(r"^Exec=(.*)$", entry, re.MULTILINE)[1].replace("\\\\", "\\"))
@@ -159,12 +185,12 @@ class Program(unittest.TestCase):
         os.chown(self.folder, NOBODY.pw_uid, NOBODY.pw_gid)
         home = Path(self.enterContext(tempfile.TemporaryDirectory()))
         os.chown(home, NOBODY.pw_uid, NOBODY.pw_gid)
-        return ([shutil.which("setpriv"), f"--reuid={NOBODY.pw_uid}", f"--regid={NOBODY.pw_gid}", "--clear-groups"],
-                dict(HEADLESS, HOME=str(home)))
+        return AS_NOBODY, dict(HEADLESS, HOME=str(home))
 
-    def start(self, player=None, program=PROGRAM, arguments=None, **popen):
+    def start(self, player=None, program=None, arguments=None, **popen):
         """The game with its console, and its console. By default it plays in the test's folder."""
         command, environment = player or ([], HEADLESS)
+        program = program or PROGRAM
         arguments = ["--data-dir", self.folder] if arguments is None else arguments
         game = subprocess.Popen([*command, program, "--console", "--size", "1024x768", *arguments], env=environment,
                                 **popen)
@@ -172,7 +198,7 @@ class Program(unittest.TestCase):
         self.addCleanup(game.kill)
         return game, self.connect(game)
 
-    def start_at_the_menu(self, player=None, program=PROGRAM, arguments=None, **popen):
+    def start_at_the_menu(self, player=None, program=None, arguments=None, **popen):
         """The game with its console, at the menu, and a way to ask its console."""
         game, connection = self.start(player, program, arguments, **popen)
         console = connection.makefile("rw")
