@@ -14,17 +14,12 @@
 
 namespace engine {
 
-Console::Socket::~Socket() {
-    if (descriptor >= 0)
-        close(descriptor);
-}
-
 Console::Console(Engine& engine)
     : engine_(engine), listener_(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {}
 
 std::unique_ptr<Console> Console::open(Engine& engine, int port) {
     auto console = std::make_unique<Console>(engine);
-    const int listener = console->listener_.descriptor;
+    const int listener = console->listener_.get();
     const sockaddr_in address{.sin_family = AF_INET,
                               .sin_port = htons(static_cast<std::uint16_t>(port)),
                               .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -38,12 +33,12 @@ std::unique_ptr<Console> Console::open(Engine& engine, int port) {
 }
 
 bool Console::serve(std::chrono::milliseconds patience) {
-    std::vector<pollfd> watched{{listener_.descriptor, POLLIN, 0}};
+    std::vector<pollfd> watched{{listener_.get(), POLLIN, 0}};
     for (const Client& client : clients_)
-        watched.push_back({client.socket.descriptor, static_cast<short>(client.unsent.empty() ? POLLIN : POLLOUT), 0});
+        watched.push_back({client.socket.get(), static_cast<short>(client.unsent.empty() ? POLLIN : POLLOUT), 0});
     if (poll(watched.data(), watched.size(), static_cast<int>(patience.count())) <= 0)
         return false;
-    if (const int client = accept4(listener_.descriptor, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC); client >= 0)
+    if (const int client = accept4(listener_.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC); client >= 0)
         clients_.emplace_back(client);
     clients_.remove_if([this](Client& client) { return !talkTo(client); });
     return true;
@@ -54,7 +49,7 @@ bool Console::talkTo(Client& client) {
     // A client that does not read its answers gets no more commands heard, so nothing piles up.
     if (client.unsent.empty()) {
         std::array<char, kLongestLine> bytes{};
-        const ssize_t count = recv(client.socket.descriptor, bytes.data(), bytes.size(), 0);
+        const ssize_t count = recv(client.socket.get(), bytes.data(), bytes.size(), 0);
         if (count > 0)
             client.received.append(bytes.data(), count);
         client.finishedSending = count == 0 || (count < 0 && errno != EAGAIN);
@@ -63,7 +58,7 @@ bool Console::talkTo(Client& client) {
         client.unsent += runCommand(engine_, client.received.substr(0, end)) + '\n';
         client.received.erase(0, end + 1);
     }
-    const ssize_t sent = send(client.socket.descriptor, client.unsent.data(), client.unsent.size(), MSG_NOSIGNAL);
+    const ssize_t sent = send(client.socket.get(), client.unsent.data(), client.unsent.size(), MSG_NOSIGNAL);
     if (sent < 0)
         return errno == EAGAIN;
     client.unsent.erase(0, sent);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Descriptor.h"
+
 #include <chrono>
 #include <list>
 #include <memory>
@@ -13,16 +15,6 @@ class Engine;
 /// thread. The main loop does its waiting in `serve`, so commands run on the game thread, between frames.
 class Console {
 public:
-    /// Owns a socket's descriptor.
-    struct Socket {
-        explicit Socket(int descriptor) : descriptor(descriptor) {}
-        Socket(const Socket&) = delete;
-        Socket& operator=(const Socket&) = delete;
-        ~Socket();
-
-        const int descriptor;
-    };
-
     /// Null, and logged, when the port cannot be had.
     static std::unique_ptr<Console> open(Engine& engine, int port);
     explicit Console(Engine& engine);
@@ -34,7 +26,7 @@ private:
     struct Client {
         explicit Client(int descriptor) : socket(descriptor) {}
 
-        Socket socket;
+        Descriptor socket;
         std::string received;
         std::string unsent;
         bool finishedSending = false;
@@ -44,7 +36,7 @@ private:
     bool talkTo(Client& client);
 
     Engine& engine_;
-    Socket listener_;
+    Descriptor listener_;
     std::list<Client> clients_;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/base/Log.h"
 
+#include "engine/base/Descriptor.h"
 #include "engine/base/Handle.h"
 
 #include <fcntl.h>
@@ -46,17 +47,14 @@ void debugWhatItPrints(std::string_view who, const std::function<void()>& work) 
     using File = Handle<std::FILE, std::fclose>;
     const File caught(std::tmpfile());
     std::fflush(stdout);
-    const int terminal = caught ? fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0) : -1;
-    if (terminal < 0 || dup2(fileno(caught.get()), STDOUT_FILENO) < 0) {
-        if (terminal >= 0)
-            close(terminal);
+    const Descriptor terminal(caught ? fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0) : -1);
+    if (!terminal || dup2(fileno(caught.get()), STDOUT_FILENO) < 0) {
         work();
         return;
     }
     work();
     std::fflush(stdout);
-    dup2(terminal, STDOUT_FILENO);
-    close(terminal);
+    dup2(terminal.get(), STDOUT_FILENO);
     std::rewind(caught.get());
     std::string line;
     const auto tell = [&] {

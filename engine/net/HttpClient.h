@@ -28,6 +28,9 @@ public:
     /// Starts a request beside any others. `handler` runs on the game thread, never from within this call.
     [[nodiscard]] Request get(std::string url, Handler handler, const HttpOptions& options = {});
 
+    /// A request that fails before anybody is asked: its handler runs on the game thread, as any other's does.
+    [[nodiscard]] Request refuse(Handler handler) { return get({}, std::move(handler)); }
+
     /// Fetches on the calling thread, which is blocked for `timeLimit` at most.
     HttpResponse fetch(std::string url, std::chrono::milliseconds timeLimit);
 

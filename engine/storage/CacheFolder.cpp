@@ -16,8 +16,6 @@
 namespace engine {
 namespace {
 
-using Listing = Handle<DIR, closedir>;
-
 constexpr const char* kTagName = "CACHEDIR.TAG";
 /// What the game writes as its tag, and the only tag that marks a folder of its own. Every cache-directory tag starts
 /// with the same first line.
@@ -87,8 +85,8 @@ bool CacheFolder::empty(bool make) const {
         log::debug("{} is not the game's cache folder, so it is left as it is", folderPath);
         return false;
     }
-    // The listing reads through a descriptor of its own, and every removal is made in the folder that was checked.
-    const Listing listing(fdopendir(dup(folder.get())));
+    // Every removal is made in the folder that was checked.
+    const Listing listing = listingOf(folder.get());
     for (const dirent* entry = listing ? readdir(listing.get()) : nullptr; entry; entry = readdir(listing.get())) {
         const std::string_view name = entry->d_name;
         if (name != kTagName && (isOwn_(name) || isOwn_(draftOwner(name))) && isRegularFile(folder, entry->d_name))

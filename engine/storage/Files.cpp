@@ -59,14 +59,12 @@ FileContent failedToOpen(const std::string& path, int error) {
 
 namespace {
 
-/// Reads the regular file open as `descriptor`, which it closes.
-FileContent readOpened(int descriptor, std::size_t limit) {
-    const File file(fdopen(descriptor, "rb"));
-    if (!file) {
-        const int error = errno;
-        close(descriptor);
-        return unreadable(error);
-    }
+/// Reads the regular file open as `opened`.
+FileContent readOpened(Descriptor opened, std::size_t limit) {
+    const File file(fdopen(opened.get(), "rb"));
+    if (!file)
+        return unreadable(errno);
+    const int descriptor = opened.release();
     struct stat facts {};
     if (fstat(descriptor, &facts) != 0)
         return unreadable(errno);
@@ -98,10 +96,10 @@ FileContent readOpened(int descriptor, std::size_t limit) {
 
 FileContent readWholeFile(const std::string& path, std::size_t limit) {
     // Without waiting, so that a pipe in place of a file cannot hold the game up.
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (descriptor < 0)
+    Descriptor descriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!descriptor)
         return failedToOpen(path, errno);
-    return readOpened(descriptor, limit);
+    return readOpened(std::move(descriptor), limit);
 }
 
 std::optional<std::string> readFile(const std::string& path, std::size_t limit) {
@@ -146,8 +144,6 @@ std::string_view draftOwner(std::string_view name) {
 
 namespace {
 
-using Listing = Handle<DIR, closedir>;
-
 Outcome failed(int error) {
     return {.why = std::generic_category().message(error)};
 }
@@ -162,20 +158,20 @@ bool isPlainName(std::string_view name) {
 }
 
 /// Makes a draft of `name` in the folder, named as `isDraftOf` knows it, as mkostemp makes one beside a path, but only
-/// there. Its descriptor, or -1, and the name it took.
-int makeDraftIn(int folder, std::string_view name, std::string& draft) {
+/// there. Its descriptor, and the name it took.
+Descriptor makeDraftIn(int folder, std::string_view name, std::string& draft) {
     thread_local std::mt19937 chance{std::random_device{}()};
     std::uniform_int_distribution<std::size_t> letter(0, kDraftLetters.size() - 1);
     draft = std::string(name) + std::string(kDraftMark) + "XXXXXX";
     for (int attempt = 0; attempt < 100; ++attempt) {
         for (std::size_t place = draft.size() - 6; place < draft.size(); ++place)
             draft[place] = kDraftLetters[letter(chance)];
-        const int descriptor =
-            openat(folder, draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kDraftMode);
-        if (descriptor >= 0 || errno != EEXIST)
+        Descriptor descriptor(
+            openat(folder, draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kDraftMode));
+        if (descriptor || errno != EEXIST)
             return descriptor;
     }
-    return -1;
+    return Descriptor(-1);
 }
 
 bool writeAll(int descriptor, std::string_view bytes) {
@@ -235,12 +231,22 @@ bool copyContent(int from, int to, off_t size) {
     return data >= 0 || errno == ENXIO;
 }
 
-/// Renames the draft of the folder to `name`, and says so to the disk, so that the rename outlasts a loss of power.
+/// Says to the disk that a name of the folder has changed, so that the change outlasts a loss of power. A folder that
+/// may be written but not listed is open only as a path, which cannot be synced; then the whole file system is, through
+/// the file that was named.
+void syncNames(int folder, const std::string& named) {
+    if (fsync(folder) == 0 || errno != EBADF)
+        return;
+    const Descriptor file(openat(folder, named.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (file)
+        syncfs(file.get());
+}
+
+/// Renames the draft of the folder to `name`, so that it outlasts a loss of power.
 bool place(int folder, const std::string& draft, const std::string& name) {
     if (renameat(folder, draft.c_str(), folder, name.c_str()) != 0)
         return false;
-    // A folder open only as a path cannot be synced; its rename stands all the same.
-    fsync(folder);
+    syncNames(folder, name);
     return true;
 }
 
@@ -251,7 +257,7 @@ Outcome placeUnderFreeName(int folder, const std::string& from, const std::strin
     for (int number = 1; number <= kNames; ++number) {
         const std::string name = number == 1 ? base + std::string(suffix) : fmt::format("{}{}{}", base, suffix, number);
         if (renameat2(folder, from.c_str(), folder, name.c_str(), RENAME_NOREPLACE) == 0) {
-            fsync(folder);
+            syncNames(folder, name);
             return {.done = true, .path = name};
         }
         if (errno == EEXIST)
@@ -271,10 +277,11 @@ Outcome placeUnderFreeName(int folder, const std::string& from, const std::strin
 
 /// Gives the draft its mode, fills it, syncs it and closes it. The mode comes before anything is written, whatever the
 /// umask, so that `removeDraftsOf` knows the draft.
-Outcome fillDraft(int descriptor, mode_t mode, const std::function<bool(int)>& fill) {
-    const bool filled = fchmod(descriptor, mode) == 0 && fill(descriptor) && fdatasync(descriptor) == 0;
+Outcome fillDraft(Descriptor descriptor, mode_t mode, const std::function<bool(int)>& fill) {
+    const int open = descriptor.get();
+    const bool filled = fchmod(open, mode) == 0 && fill(open) && fdatasync(open) == 0;
     const int error = errno;
-    const bool closed = close(descriptor) == 0;
+    const bool closed = descriptor.close();
     if (!filled)
         return failed(error);
     return closed ? Outcome{.done = true} : failed(errno);
@@ -282,8 +289,8 @@ Outcome fillDraft(int descriptor, mode_t mode, const std::function<bool(int)>& f
 
 /// Lets `check` read the draft as the disk gives it back, through a descriptor of its own.
 Outcome readBack(int folder, const std::string& draft, const ReadBack& check) {
-    const int descriptor = openat(folder, draft.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    const FileContent content = descriptor < 0 ? unreadable(errno) : readOpened(descriptor, kLargestFile);
+    Descriptor descriptor(openat(folder, draft.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    const FileContent content = descriptor ? readOpened(std::move(descriptor), kLargestFile) : unreadable(errno);
     if (content.status != FileContent::Status::Read)
         return failed("what was written cannot be read back");
     return check(content.bytes) ? Outcome{.done = true} : failed("what was written reads back otherwise");
@@ -295,10 +302,10 @@ Outcome throughDraft(int folder, std::string_view name, mode_t mode, const std::
                      const ReadBack& check, const std::function<Outcome(const std::string& draft)>& put) {
     // A draft of a name of its own, so that nothing left under a fixed name, not even a folder, can stop every write.
     std::string draft;
-    const int descriptor = makeDraftIn(folder, name, draft);
-    if (descriptor < 0)
+    Descriptor descriptor = makeDraftIn(folder, name, draft);
+    if (!descriptor)
         return failed(errno);
-    Outcome outcome = fillDraft(descriptor, mode, fill);
+    Outcome outcome = fillDraft(std::move(descriptor), mode, fill);
     if (outcome && check)
         outcome = readBack(folder, draft, check);
     if (outcome)
@@ -323,16 +330,9 @@ Outcome writeThroughDraft(int folder, const std::string& name, std::string_view 
 /// Removes from the folder the drafts of `name` that writes cut short left behind: regular files named as drafts are,
 /// with the drafts' own mode or `fileMode`, the mode of the file that they were to replace.
 void removeDraftsOf(int folder, std::string_view name, mode_t fileMode) {
-    // The listing reads through a descriptor of its own, and every removal is made in the folder itself.
-    const int listed = dup(folder);
-    const Listing listing(listed < 0 ? nullptr : fdopendir(listed));
-    if (!listing) {
-        if (listed >= 0)
-            close(listed);
-        return;
-    }
-    rewinddir(listing.get());
-    while (const dirent* entry = readdir(listing.get())) {
+    // Every removal is made in the folder itself.
+    const Listing listing = listingOf(folder);
+    while (const dirent* entry = listing ? readdir(listing.get()) : nullptr) {
         struct stat facts {};
         if (isDraftOf(entry->d_name, name) && fstatat(folder, entry->d_name, &facts, AT_SYMLINK_NOFOLLOW) == 0 &&
             S_ISREG(facts.st_mode) && ((facts.st_mode & 07777) == kDraftMode || (facts.st_mode & 07777) == fileMode))
@@ -352,6 +352,17 @@ void removeDraftsBeside(const fs::path& file) {
 }
 
 } // namespace
+
+Listing listingOf(int folder) {
+    Descriptor listed(dup(folder));
+    Listing listing(listed ? fdopendir(listed.get()) : nullptr);
+    if (!listing)
+        return listing;
+    listed.release();
+    // A descriptor made by dup shares its place in the listing with the folder's own, which may have been read before.
+    rewinddir(listing.get());
+    return listing;
+}
 
 Descriptor openFolder(const std::string& path) {
     const int listable = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/base/Descriptor.h"
+#include "engine/base/Handle.h"
+
+#include <dirent.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -76,6 +79,12 @@ void removeDrafts(const std::string& path);
 
 /// The name of the file whose draft `name` is, or nothing when it is no draft.
 std::string_view draftOwner(std::string_view name);
+
+using Listing = Handle<DIR, closedir>;
+
+/// A listing of the folder open as `folder`, read through a descriptor of its own, so that the folder's own can be
+/// used beside it. None when the folder cannot be listed, as one open only as a path cannot.
+Listing listingOf(int folder);
 
 /// The folder at `path`, open; owns nothing when it cannot be opened. One that may be written but not listed is open
 /// only as a path, which is enough to make, rename and remove files in it by name.

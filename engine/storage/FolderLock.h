@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Descriptor.h"
+
 #include <string>
 
 namespace engine {
@@ -13,16 +15,13 @@ class FolderLock {
 public:
     /// Makes the folder if it is missing, and takes it if no other process holds it.
     explicit FolderLock(const std::string& folder);
-    ~FolderLock();
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
 
     /// Another process holds the folder. Where no lock can be had at all, as on a file system without locks, this is
     /// false and the folder is not guarded.
     bool heldElsewhere() const { return heldElsewhere_; }
 
 private:
-    int descriptor_ = -1;
+    Descriptor descriptor_{-1};
     bool heldElsewhere_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestStage.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -37,6 +38,26 @@ TEST_F(WritableFolder, RemovingTakesOnlyWhatIsInsideAndFollowsNoLink) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(writable + "link")));
     EXPECT_FALSE(fs::exists(writable + "cache"));
     EXPECT_EQ(listing(elsewhere.path()), outside);
+}
+
+TEST(Listing, ReadsThroughADescriptorOfItsOwnThatGoesWithItAndIsNoneForWhatIsNoFolder) {
+    const TempFolder folder;
+    engine::replaceFile(folder / "file", "mine");
+    const auto openDescriptors = [] {
+        return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
+    };
+    const engine::Descriptor file(open((folder / "file").c_str(), O_RDONLY | O_CLOEXEC));
+    const engine::Descriptor listable(open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const auto before = openDescriptors();
+    for (int attempt = 0; attempt < 10; ++attempt)
+        EXPECT_FALSE(engine::listingOf(file.get()));
+    EXPECT_EQ(openDescriptors(), before);
+    {
+        const auto listing = engine::listingOf(listable.get());
+        ASSERT_TRUE(listing);
+        EXPECT_EQ(openDescriptors(), before + 1);
+    }
+    EXPECT_EQ(openDescriptors(), before);
 }
 
 TEST(CacheFolder, ItsFilesAreNamesOfTheFolderItselfAndNoLinkIsFollowed) {
