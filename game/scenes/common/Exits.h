@@ -30,16 +30,16 @@ struct Way {
 ///     afterClosing   actions, timers and effects stopped, the screen's steps for then, and the way of nextScene
 ///
 /// `nextScene`, `playClosing` and `afterClosing` keep the names that the screens have always given them. A screen's
-/// `wayOut` is a `switch` over its `Exit` with a case for each exit and no `default`, so that an exit which gains no
-/// way does not build: the compiler names the screen's `wayOut` and the exit that it does not handle. A code that the
-/// enumeration does not name falls through the switch to `std::nullopt`; should it be taken, it is an error in the log
-/// and the screen stays closed where it is.
+/// `wayOut` is a `switch` over its `Exit` with a case for each exit, so that an exit which gains no way does not
+/// build: the compiler names the screen's `wayOut` and the exit that it does not handle. A plan that names no `wayOut`
+/// does not build either. A code that the enumeration does not name falls through the switch to `std::nullopt`; should
+/// it be taken, it is an error in the log and the screen stays closed where it is.
 template <class Exit>
 class Exits {
 public:
     struct Plan {
-        /// The screen's `wayOut`.
-        std::optional<Way> (*ways)(Exit exit) = nullptr;
+        /// The screen's `wayOut`. A reference, so that a plan cannot be made without it.
+        std::optional<Way> (&ways)(Exit exit);
         /// In an activity with a result, where the back key leads until the result is shown: Home's way. Stated by
         /// every screen that calls `onBackKey`.
         std::optional<Exit> back;
@@ -96,7 +96,7 @@ private:
         }
         if (plan_.stopped)
             plan_.stopped();
-        const std::optional<Way> way = plan_.ways ? plan_.ways(nextScene) : std::nullopt;
+        const std::optional<Way> way = plan_.ways(nextScene);
         if (!way) {
             log::error("{}: exit {} has no way out", whose(), static_cast<int>(nextScene));
             return;

@@ -1,5 +1,5 @@
 // A screen's ways out, where the back key has none stated or a code is taken that no exit names. An exit that has no
-// way does not build: tests/refused holds that case.
+// way of its own, and a plan that names no ways, do not build: tests/refused holds those cases.
 
 #include "game/scenes/common/Exits.h"
 
@@ -48,14 +48,6 @@ TEST(Exits, ABackKeyWithNoExitStatedOrACodeThatNoExitNamesIsAnErrorAndTheScreenS
     exits.closeFor(static_cast<Exit>(1));
     EXPECT_THAT(errorsLogged(), ElementsAre(_, "Empty: exit 1 has no way out"));
     EXPECT_TRUE(frozen);
-    game.step(1);
-    EXPECT_EQ(game.scene(), "Empty");
-
-    // A plan that names no ways at all is the same error, not a crash.
-    bool alsoFrozen = false;
-    Exits<Exit> noWays(layer, alsoFrozen, {});
-    noWays.closeFor(Exit::Home);
-    EXPECT_THAT(errorsLogged(), ElementsAre(_, _, "Empty: exit 0 has no way out"));
     game.step(1);
     EXPECT_EQ(game.scene(), "Empty");
 }
