@@ -31,9 +31,10 @@ struct Way {
 ///
 /// `nextScene`, `playClosing` and `afterClosing` keep the names that the screens have always given them. A screen's
 /// `wayOut` is a `switch` over its `Exit` with a case for each exit, so that an exit which gains no way does not
-/// build: the compiler names the screen's `wayOut` and the exit that it does not handle. A plan that names no `wayOut`
-/// does not build either. A code that the enumeration does not name falls through the switch to `std::nullopt`; should
-/// it be taken, it is an error in the log and the screen stays closed where it is.
+/// build: the compiler names the screen's `wayOut` and the exit that it does not handle. The game is built with
+/// `-Wswitch-enum`, which holds to that even beside a `default`. A plan that names no `wayOut` does not build either. A
+/// code that the enumeration does not name falls through the switch to `std::nullopt`; should it be taken, it is an
+/// error in the log and the screen stays closed where it is.
 template <class Exit>
 class Exits {
 public:
