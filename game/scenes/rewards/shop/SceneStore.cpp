@@ -8,12 +8,7 @@
 
 namespace game {
 
-SceneStore::SceneStore()
-    : exits(*this, frozen,
-            {.ways = wayOut,
-             .closing = NativeAds::removeAds,
-             // Heard over the fade.
-             .stopped = playTouchSound}) {
+SceneStore::SceneStore() : exits(*this, frozen, {.ways = wayOut, .closing = NativeAds::removeAds}) {
     CustomVar::loadPurchases();
     addPicture(*this, "BG.png", centred(kMiddle));
     shelves.showStatuses();
@@ -130,11 +125,6 @@ void SceneStore::onKeyPressed(Key /*key*/) {
         ButtonCloseCallback();
     else
         ButtonHomeCallback();
-}
-
-void SceneStore::ButtonHomeCallback() {
-    playTouchSound();
-    exits.closeFor(Exit::Menu);
 }
 
 } // namespace game

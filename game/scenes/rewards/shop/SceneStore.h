@@ -18,7 +18,7 @@ private:
     /// Where each exit leads. A switch with no default, so that an exit without a way does not build.
     static std::optional<Way> wayOut(Exit exit);
 
-    void ButtonHomeCallback();
+    void ButtonHomeCallback() { exits.leave(Exit::Menu); }
     void ButtonCloseCallback();
     void ButtonYesCallback();
     void ButtonNoCallback() { ButtonCloseCallback(); }
