@@ -49,7 +49,9 @@ std::array<DateField, 3> today() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return {{{"Y", local.tm_year + 1900}, {"M", local.tm_mon + 1}, {"D", local.tm_mday}}};
+    return {{{SavedKey::kBonusYear, local.tm_year + 1900},
+             {SavedKey::kBonusMonth, local.tm_mon + 1},
+             {SavedKey::kBonusDay, local.tm_mday}}};
 }
 
 /// Whether `text` starts with `prefix` and then a number, and what is left after it.
@@ -66,9 +68,7 @@ std::optional<std::string_view> afterNumber(std::string_view text, std::string_v
 } // namespace
 
 bool CustomVar::isSavedKey(std::string_view key) {
-    constexpr std::array kNamed{"jumlahKoin", "jumlahChara",          "Language", "Y",      "M",     "D",
-                                "COUNT_GIFT", "randomHadiahTerakhir", "testMode", "EFFECT", "MUSIC", "f_st"};
-    if (std::ranges::find(kNamed, key) != kNamed.end())
+    if (std::ranges::find(SavedKey::kNamed, key) != SavedKey::kNamed.end())
         return true;
     const auto toy = afterNumber(key, kToyKey);
     const auto toyNumber = toy && toy->starts_with('-') ? afterNumber(*toy, "-") : std::nullopt;
@@ -76,11 +76,11 @@ bool CustomVar::isSavedKey(std::string_view key) {
 }
 
 void CustomVar::loadCoins() {
-    jumlahKoin = readWithin("jumlahKoin", 0, 0, kMostCoins);
+    jumlahKoin = readWithin(SavedKey::kCoins, 0, 0, kMostCoins);
 }
 
 void CustomVar::saveCoins() {
-    store().setInt("jumlahKoin", jumlahKoin);
+    store().setInt(SavedKey::kCoins, jumlahKoin);
 }
 
 void CustomVar::addCoins(int amount) {
@@ -89,11 +89,11 @@ void CustomVar::addCoins(int amount) {
 }
 
 void CustomVar::loadBabyCount() {
-    jumlahChara = readWithin("jumlahChara", 2, 2, kMostBabies);
+    jumlahChara = readWithin(SavedKey::kBabies, 2, 2, kMostBabies);
 }
 
 void CustomVar::saveBabyCount(int babies) {
-    store().setInt("jumlahChara", babies);
+    store().setInt(SavedKey::kBabies, babies);
 }
 
 void CustomVar::loadPurchases() {
@@ -115,28 +115,28 @@ std::optional<int> CustomVar::itemInUse(ShopItemGroup group) {
 }
 
 void CustomVar::loadWheelSegment() {
-    randomHadiahTerakhir = readWithin("randomHadiahTerakhir", 0, 0, 7);
+    randomHadiahTerakhir = readWithin(SavedKey::kWheelSegment, 0, 0, 7);
 }
 
 void CustomVar::saveWheelSegment() {
-    store().setInt("randomHadiahTerakhir", randomHadiahTerakhir);
+    store().setInt(SavedKey::kWheelSegment, randomHadiahTerakhir);
 }
 
 int CustomVar::getGiftCycle() {
     // Leaves room to count one more day.
-    return std::min(store().getInt("COUNT_GIFT", 0), std::numeric_limits<int>::max() - 1);
+    return std::min(store().getInt(SavedKey::kGiftCycle, 0), std::numeric_limits<int>::max() - 1);
 }
 
 void CustomVar::setGiftCycle(int place) {
-    store().setInt("COUNT_GIFT", place);
+    store().setInt(SavedKey::kGiftCycle, place);
 }
 
 void CustomVar::setBahasa(LanguageId language) {
-    store().setInt("Language", static_cast<int>(language));
+    store().setInt(SavedKey::kLanguage, static_cast<int>(language));
 }
 
 LanguageId CustomVar::getBahasa() {
-    return LanguageId{store().getInt("Language", 0)};
+    return LanguageId{store().getInt(SavedKey::kLanguage, 0)};
 }
 
 bool CustomVar::isDailyBonus() {

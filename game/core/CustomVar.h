@@ -50,6 +50,30 @@ inline constexpr auto kFirstStatuses = [] {
     return statuses;
 }();
 
+/// The keys of the saved progress that carry no number. Each is spelled here alone, and the code that reads or writes
+/// one names it from here; `kNamed` lists them all, for `CustomVar::isSavedKey`. The keys with a number are made in
+/// CustomVar.cpp, which alone reads and writes them.
+struct SavedKey {
+    static constexpr const char* kCoins = "jumlahKoin";
+    static constexpr const char* kBabies = "jumlahChara";
+    static constexpr const char* kLanguage = "Language";
+    /// The local date on which the daily bonus was taken last.
+    static constexpr const char* kBonusYear = "Y";
+    static constexpr const char* kBonusMonth = "M";
+    static constexpr const char* kBonusDay = "D";
+    static constexpr const char* kGiftCycle = "COUNT_GIFT";
+    static constexpr const char* kWheelSegment = "randomHadiahTerakhir";
+    static constexpr const char* kTestMode = "testMode";
+    static constexpr const char* kEffects = "EFFECT";
+    static constexpr const char* kMusic = "MUSIC";
+    /// The installation is still to be reported.
+    static constexpr const char* kInstallReportDue = "f_st";
+
+    static constexpr std::array kNamed{kCoins,      kBabies,   kLanguage,  kBonusYear,
+                                       kBonusMonth, kBonusDay, kGiftCycle, kWheelSegment,
+                                       kTestMode,   kEffects,  kMusic,     kInstallReportDue};
+};
+
 /// What outlives a screen: the day's state in memory, the saved progress, and the catalogue of the babies' pictures.
 /// Saved numbers are brought into their range as they are read.
 /// Part of the platform's surface: the game's outward interface, which the app's Java part or a later screen may
@@ -133,10 +157,10 @@ public:
     static int getGiftCycle();
     static void setGiftCycle(int place);
 
-    /// The language.
     /// Whether the game keeps `key` in the store: one of the keys of the game's saved progress, whoever reads it.
     static bool isSavedKey(std::string_view key);
 
+    /// The language.
     static void setBahasa(LanguageId language);
     static LanguageId getBahasa();
     /// True until the bonus has been taken on today's local date.

@@ -2,6 +2,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/base/Log.h"
+#include "game/core/CustomVar.h"
 #include "game/core/GlobalVar.h"
 
 #include <algorithm>
@@ -96,11 +97,11 @@ void KirwaAudio::removeEffect(int id) {
 }
 
 bool KirwaAudio::isEffectEnabled() {
-    return Engine::get().store().getBool("EFFECT", true);
+    return Engine::get().store().getBool(SavedKey::kEffects, true);
 }
 
 void KirwaAudio::setEffectEnabled(bool enabled) {
-    Engine::get().store().setBool("EFFECT", enabled);
+    Engine::get().store().setBool(SavedKey::kEffects, enabled);
 }
 
 void KirwaAudio::playBackgroundMusic(const std::string& name, bool loop) {
@@ -141,11 +142,11 @@ bool KirwaAudio::isBackgroundMusicPlaying() {
 }
 
 bool KirwaAudio::isMusicEnabled() {
-    return Engine::get().store().getBool("MUSIC", true);
+    return Engine::get().store().getBool(SavedKey::kMusic, true);
 }
 
 void KirwaAudio::setMusicEnabled(bool enabled) {
-    Engine::get().store().setBool("MUSIC", enabled);
+    Engine::get().store().setBool(SavedKey::kMusic, enabled);
 }
 
 void KirwaAudio::setVolume(Node& layer, float seconds, float target) {

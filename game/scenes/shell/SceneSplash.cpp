@@ -3,6 +3,7 @@
 #include "engine/app/Engine.h"
 #include "engine/net/HttpClient.h"
 #include "engine/widgets/ProgressBar.h"
+#include "game/core/CustomVar.h"
 #include "game/platform/KirwaAds.h"
 #include "game/platform/Settings.h"
 #include "game/scenes/common/Leaving.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr auto kAtlas = "SceneSplash";
 constexpr auto kJingle = "sfx/kirwanembo";
-constexpr auto kInstallReportDue = "f_st";
 constexpr int kStreaks = 7;
 constexpr float kRestAfterStreaks = 1.5F;
 
@@ -27,8 +27,8 @@ void report(const std::string& path) {
 void sendUsageReports() {
     if (!GlobalVar::jniHasInternet())
         return;
-    if (Store& store = Engine::get().store(); store.getBool(kInstallReportDue, true)) {
-        store.setBool(kInstallReportDue, false);
+    if (Store& store = Engine::get().store(); store.getBool(SavedKey::kInstallReportDue, true)) {
+        store.setBool(SavedKey::kInstallReportDue, false);
         report("/api/app_install");
     }
     report("/api/app_open");

@@ -6,18 +6,17 @@
 namespace game {
 namespace {
 
-constexpr auto kKey = "testMode";
 constexpr int kTestersCoins = 10000;
 
 } // namespace
 
 bool isTestMode() {
-    return Engine::get().store().getBool(kKey, false);
+    return Engine::get().store().getBool(SavedKey::kTestMode, false);
 }
 
 void setTestMode(bool on) {
     Store& store = Engine::get().store();
-    store.setBool(kKey, on);
+    store.setBool(SavedKey::kTestMode, on);
     if (!on) {
         CustomVar::statusPurchase = kFirstStatuses;
         CustomVar::savePurchases();
@@ -27,9 +26,9 @@ void setTestMode(bool on) {
     CustomVar::saveCoins();
 
     // The bonus was last taken in a month that no year has.
-    store.setInt("Y", 1996);
-    store.setInt("M", 28);
-    store.setInt("D", 6);
+    store.setInt(SavedKey::kBonusYear, 1996);
+    store.setInt(SavedKey::kBonusMonth, 28);
+    store.setInt(SavedKey::kBonusDay, 6);
 }
 
 } // namespace game
