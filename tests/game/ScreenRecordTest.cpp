@@ -8,6 +8,7 @@
 // count and a checksum at each step. With ZELVORIN_RECORD=full it writes out the whole screen at every step, into a
 // file beside it that git ignores, for comparing two versions where a checksum alone says that something changed.
 #include "game/core/CustomVar.h"
+#include "game/scenes/shell/SceneExit.h"
 #include "tests/support/players/Day.h"
 #include "tests/support/players/Reception.h"
 #include "tests/support/players/Shop.h"
@@ -100,7 +101,7 @@ void leaveFor(RecordingGame& game, const char* button, const char* screen) {
     game.step(1);
 }
 
-/// The daily bonus, the shop, the wheel, the gallery, the gate and the settings, and the two web pages.
+/// The daily bonus, the shop, the wheel, the gallery, the gate and the settings, the two web pages, and the exit.
 void visitTheRewards(RecordingGame& game) {
     game.store().setInt("jumlahKoin", 700);
     game.launch();
@@ -136,6 +137,10 @@ void visitTheRewards(RecordingGame& game) {
     }
     game.back();
     game.step(1);
+    // No button of the menu leads to the exit's question, so the journey opens it.
+    game.open(game::SceneExit::scene);
+    game.step(1.2);
+    leaveFor(game, "ButtonNo1_EN", "SceneMenu");
 }
 
 class ScreenRecord : public testing::TestWithParam<Journey> {};
