@@ -13,6 +13,7 @@ namespace support {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 constexpr Color kLime{0, 255, 0};
@@ -62,11 +63,11 @@ struct WebViewTest : testing::Test, TestStage {
         engine().stage().draw(engine().display());
         return *engine().display().capture();
     }
-    Color colorAt(int x, int fromTop) {
-        const Image image = screen();
+    static Color colorIn(const Image& image, int x, int fromTop) {
         const auto* pixel = &image.pixels[std::size_t{4} * (fromTop * image.width + x)];
         return {pixel[0], pixel[1], pixel[2]};
     }
+    Color colorAt(int x, int fromTop) { return colorIn(screen(), x, fromTop); }
 
     LoopbackServer server;
     WebView* view = layer->add(std::make_unique<WebView>(Size{400, 300}, engine().http()));
@@ -128,6 +129,26 @@ TEST_F(WebViewTest, ScrollsWithinThePageAndGoesBackToWhereItWas) {
     EXPECT_EQ(settle(), "ask / finish / ");
     EXPECT_EQ(view->scrolled(), 1100);
     EXPECT_FALSE(view->canGoBack());
+}
+
+TEST_F(WebViewTest, ShowsEachRowOfAPageThatIsNoWholeNumberOfStripsInItsPlaceDownToTheEnd) {
+    // Bands of 10 rows, blue and red by turns, 1010 rows in all: no whole number of strips, so the strip at the end is
+    // shorter than the others.
+    page("/", times(50, "<div style='height: 10px; background: #00f'></div>"
+                        "<div style='height: 10px; background: #f00'></div>") +
+                  "<div style='height: 10px; background: #00f'></div>");
+    load("/");
+    engine().wheel({100, 100}, -1000);
+    ASSERT_EQ(view->scrolled(), 710);
+
+    const Image image = screen();
+    std::vector<int> misplaced;
+    for (int fromTop = 0; fromTop < 300; ++fromTop) {
+        const int row = 710 + fromTop;
+        if (colorIn(image, 100, fromTop) != (row / 10 % 2 == 0 ? kBlue : kRed))
+            misplaced.push_back(row);
+    }
+    EXPECT_THAT(misplaced, IsEmpty()) << "the rows of the page that the view does not show in their place";
 }
 
 TEST_F(WebViewTest, AWidePageShrinksToFitAndOnlyItsVisibleWebLinksLeadAnywhere) {
