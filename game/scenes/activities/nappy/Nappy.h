@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/scenes/activities/nappy/Carrying.h"
+#include "game/scenes/common/Carrying.h"
 
 namespace game {
 
@@ -25,8 +25,8 @@ public:
     bool isPulledPast(Vec2 pull, Vec2 point) const;
     /// The dirty nappy follows the finger. Answers the box that it fills there.
     Rect carry(Vec2 point) { return carrying.follow(point); }
-    /// The dirty nappy flies back to where it was taken, and then `then` runs.
-    void sendBack(std::function<void()> then) { carrying.sendBack(std::move(then)); }
+    /// The dirty nappy flies back to where it was taken, with the sound of a miss, and then `then` runs.
+    void sendBack(std::function<void()> then) { carrying.sendBack(call(std::move(then))); }
 
     /// Opens the tab that the finger took, and answers which one it was.
     Side openTab();

@@ -214,7 +214,6 @@ void Scene05GantiPopok::arrive() {
 }
 
 void Scene05GantiPopok::sendBack() {
-    playMissSound();
     frozen = true;
     std::visit([this](auto piece) { ownerOf(piece).sendBack([this] { unfreeze(); }); }, currentDrag().piece);
 }

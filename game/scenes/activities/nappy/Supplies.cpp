@@ -62,7 +62,7 @@ void Supplies::shakePowder(Vec2 over) {
     const Action shake = sequence(moveBy(0.4F, {0, -20}), moveBy(0.4F, {0, 20}));
     powder->setPosition(over + Vec2{-20, 120});
     powder->run(sequence(rotateTo(0.5F, 180), call([this] { partikel(); }), repeat(shake, 4), rotateTo(0.5F, 0),
-                         moveTo(0.5F, carrying.start())));
+                         carrying.flightHome()));
 }
 
 void Supplies::partikel() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/scenes/activities/nappy/Carrying.h"
+#include "game/scenes/common/Carrying.h"
 
 namespace game {
 
@@ -17,8 +17,8 @@ public:
     bool take(Piece piece, Vec2 point);
     /// The piece that the finger took follows it. Answers the box that it fills there.
     Rect carry(Vec2 point) { return carrying.follow(point); }
-    /// The piece that the finger took flies back to where it was taken, and then `then` runs.
-    void sendBack(std::function<void()> then) { carrying.sendBack(std::move(then)); }
+    /// The piece that the finger took flies back to where it was taken, with the sound of a miss, and then `then` runs.
+    void sendBack(std::function<void()> then) { carrying.sendBack(call(std::move(then))); }
 
     void pulseBin();
     /// The lid opens while the box of a carried nappy meets the bin.
