@@ -12,6 +12,10 @@ constexpr int kHeldZ = 1;
 
 } // namespace
 
+ToolPicture::ToolPicture(Sprite* picture, ToolPulse pulse, const char* restingPicture, std::function<Vec2(Vec2)> place)
+    : picture_(picture), pulse_(pulse), restingPicture_(restingPicture),
+      carrying_({.place = std::move(place), .carriedZ = kHeldZ}) {}
+
 bool ToolPicture::isAt(Vec2 point) const {
     return isTouched(*picture_, point);
 }
@@ -21,26 +25,32 @@ void ToolPicture::petunjuk() const {
 }
 
 void ToolPicture::take(Vec2 home) {
-    picture_->stopAllActions();
-    grabStart = home;
+    carrying_.take(*picture_, home);
 }
 
-void ToolPicture::hold(Vec2 place) const {
-    picture_->setZOrder(kHeldZ);
-    picture_->setPosition(place);
+void ToolPicture::follow(Vec2 finger) {
+    carrying_.follow(finger);
 }
 
-void ToolPicture::rubAt(Vec2 place, LoopingSound& sound) const {
-    hold(place);
+void ToolPicture::rubAt(Vec2 finger, LoopingSound& sound) {
+    follow(finger);
     if (box().intersects(centredArea(BathBaby::rubArea)))
         sound.start();
 }
 
-void ToolPicture::putBack(std::function<void()> then) const {
-    picture_->run(sequence(moveTo(0.5F, grabStart), call([this, then = std::move(then)] {
-                               balikFrame();
-                               then();
-                           })));
+void ToolPicture::putBack(std::function<void()> then) {
+    carrying_.putBack(onceHome(std::move(then)));
+}
+
+void ToolPicture::sendBack(std::function<void()> then) {
+    carrying_.sendBack(onceHome(std::move(then)));
+}
+
+Action ToolPicture::onceHome(std::function<void()> then) const {
+    return call([this, then = std::move(then)] {
+        balikFrame();
+        then();
+    });
 }
 
 void ToolPicture::balikFrame() const {

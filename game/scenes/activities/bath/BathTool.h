@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/Prelude.h"
+#include "game/scenes/common/Carrying.h"
 
 #include <functional>
 #include <utility>
@@ -22,9 +22,10 @@ struct ToolPulse {
 /// holder that it rests in.
 class ToolPicture {
 public:
-    /// `restingPicture` is given back by `balikFrame`; a tool that keeps its picture has none.
-    explicit ToolPicture(Sprite* picture, ToolPulse pulse = {}, const char* restingPicture = nullptr)
-        : picture_(picture), pulse_(pulse), restingPicture_(restingPicture) {}
+    /// `restingPicture` is given back by `balikFrame`; a tool that keeps its picture has none. `place` says where the
+    /// tool stands for a finger at a point, if not right under it.
+    explicit ToolPicture(Sprite* picture, ToolPulse pulse = {}, const char* restingPicture = nullptr,
+                         std::function<Vec2(Vec2)> place = {});
 
     Sprite& sprite() const { return *picture_; }
     Rect box() const { return picture_->boundingBox(); }
@@ -34,21 +35,25 @@ public:
     void petunjuk() const;
     /// Stops the pulse for good. The tool will go back to `home`.
     void take(Vec2 home);
-    /// Puts it at `place`, over the pictures it rests in.
-    void hold(Vec2 place) const;
-    /// Holds it at `place` as a stroke over the baby: `sound` plays once the tool is over the body.
-    void rubAt(Vec2 place, LoopingSound& sound) const;
-    /// Flies back to where it was taken from, takes its resting picture, and then runs `then`.
-    void putBack(std::function<void()> then) const;
+    /// Follows the finger, over the pictures it rests in.
+    void follow(Vec2 finger);
+    /// Follows the finger as a stroke over the baby: `sound` plays once the tool is over the body.
+    void rubAt(Vec2 finger, LoopingSound& sound);
+    /// Once its work is done: flies back to where it was taken from, takes its resting picture, and then runs `then`.
+    void putBack(std::function<void()> then);
+    /// The same, with the sound of a miss, for a tool that is let go before its work is done.
+    void sendBack(std::function<void()> then);
     /// Gives the tool its resting picture back.
     void balikFrame() const;
 
 private:
+    /// Once the tool is home, it takes its resting picture, and then `then` runs.
+    Action onceHome(std::function<void()> then) const;
+
     Sprite* picture_;
     ToolPulse pulse_;
     const char* restingPicture_;
-    /// Where the tool goes back to.
-    Vec2 grabStart;
+    Carrying carrying_;
 };
 
 /// One of the bath's four tools, as its screen sees it while it is the tool of the step: each says what it does when

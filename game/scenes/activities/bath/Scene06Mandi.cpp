@@ -204,7 +204,6 @@ void Scene06Mandi::onTouchEnded(Vec2 /*point*/) {
     const ToolStep* turn = toolStep();
     if (!std::exchange(dragging, false) || !turn || turn->tool.letGo() == BathTool::LetGo::StaysWhereItIs)
         return;
-    playMissSound();
     returnTool(turn->tool);
 }
 
@@ -224,7 +223,7 @@ void Scene06Mandi::finishTool(const ToolStep& turn) {
 
 void Scene06Mandi::returnTool(BathTool& tool) {
     frozen = true;
-    tool.picture().putBack([this] { unfreeze(); });
+    tool.picture().sendBack([this] { unfreeze(); });
 }
 
 Action Scene06Mandi::leaveAfterAnswer(Exit exit) {

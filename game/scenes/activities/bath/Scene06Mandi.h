@@ -68,7 +68,7 @@ private:
     void onKeyPressed(Key key) override;
     /// The tool has done its work: it puts itself away with the screen frozen, and then the next step begins.
     void finishTool(const ToolStep& turn);
-    /// Flies the tool back to its place, with the screen frozen.
+    /// A miss: the tool flies back to its place, with the screen frozen.
     void returnTool(BathTool& tool);
     /// Freezes the screen for a tap that leaves it, and gives the step that closes it once the tapped thing has
     /// answered.

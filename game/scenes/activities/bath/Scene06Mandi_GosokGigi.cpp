@@ -30,7 +30,8 @@ Scene06Mandi_GosokGigi::Scene06Mandi_GosokGigi() {
     for (const Dirt& dirt : kDirt)
         dirtSpot.push_back(addSpot(*this, dirt.picture, centred(dirt.place), kSpotFull));
     brush = addPicture(*this, "Scene06Mandi_GosokGigi/GosokGigiSikatGigi.png", centred({922, 236}));
-    frame.useTool(*brush);
+    // The finger holds the brush a quarter of its height above its middle.
+    frame.useTool(*brush, {.place = [this](Vec2 finger) { return finger - Vec2{0, brush->size().height / 4}; }});
     frame.open({.items = dirtSpot, .counterCentred = true, .stampPosition = centred({134, 119})});
 }
 
@@ -44,7 +45,7 @@ bool Scene06Mandi_GosokGigi::onTouchBegan(Vec2 point) {
 void Scene06Mandi_GosokGigi::onTouchMoved(Vec2 point) {
     if (!frame.holdsTool())
         return;
-    brush->setPosition(point - Vec2{0, brush->size().height / 4});
+    frame.carryTool(point);
     touchedItem = firstOpenSpot(dirtSpot, bristleArea());
     if (touchedItem >= 0)
         cekKena();

@@ -80,7 +80,7 @@ void Scene06Mandi_Korek::pickStickAt(Vec2 point) {
 void Scene06Mandi_Korek::onTouchMoved(Vec2 point) {
     if (!frame.holdsTool())
         return;
-    stick().setPosition(point);
+    frame.carryTool(point);
     for (int index = 0; index < std::ssize(earDirt); ++index)
         if (earDirt[index]->tag() != kSpotDone && meetsATip(earDirt[index]->boundingBox())) {
             touchedItem = index;

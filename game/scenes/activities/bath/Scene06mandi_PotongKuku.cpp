@@ -45,7 +45,7 @@ Scene06mandi_PotongKuku::Scene06mandi_PotongKuku() {
         const std::string picture = fmt::format("Scene06mandi_PotongKuku/PotongKuku{}.png", nails.size() + 1);
         nails.emplace_back(addPicture(*this, picture, centred(nail.place), kHandZ))->setTag(kSpotOpen);
     }
-    frame.useTool(*scissors);
+    frame.useTool(*scissors, {.carriedZ = kHeldZ});
     frame.open({.items = nails, .stampPosition = centred({148, 159}), .stampZ = kHandZ, .stampScale = 1});
 }
 
@@ -58,10 +58,8 @@ bool Scene06mandi_PotongKuku::onTouchBegan(Vec2 point) {
 }
 
 void Scene06mandi_PotongKuku::onTouchMoved(Vec2 point) {
-    if (!frame.holdsTool())
-        return;
-    scissors->setZOrder(kHeldZ);
-    scissors->setPosition(point);
+    if (frame.holdsTool())
+        frame.carryTool(point);
 }
 
 void Scene06mandi_PotongKuku::onTouchEnded(Vec2 /*point*/) {

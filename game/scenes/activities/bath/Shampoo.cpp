@@ -15,7 +15,7 @@ Shampoo::Shampoo(Layer& layer, BathBaby& bather)
 }
 
 bool Shampoo::move(Vec2 point) {
-    shampooBottle.hold(point);
+    shampooBottle.follow(point);
     return bather_.reachesHead(shampooBottle.box());
 }
 

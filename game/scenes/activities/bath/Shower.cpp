@@ -20,12 +20,18 @@ Sprite* addShower(Layer& layer) {
     return addPicture(layer, "Scene06Mandi/MandiShower.png", rightAnchored(kShowerRest));
 }
 
+/// It stays where it is let go, so its head must not be left beyond the right edge.
+Vec2 heldByItsHead(Vec2 finger) {
+    const Vec2 held = finger + kShowerFromFinger;
+    return {std::min(held.x, GlobalVar::winSize.width), std::min(held.y, kHighestShower)};
+}
+
 } // namespace
 
 Shower::Shower(Layer& layer, BathBaby& bather)
     : layer_(layer), bather_(bather),
       showerAnimation(FrameSet("Scene06Mandi/MandiShowerAir_01.png").animation({1, 2, 3, {4, 18}}, 0.1F)),
-      shower(addShower(layer)),
+      shower(addShower(layer), {}, nullptr, heldByItsHead),
       showerWater(addPicture(shower.sprite(), "Scene06Mandi/MandiShowerAir_01.png", {16, 624})) {
     showerWater->setAnchor({1, 1});
     showerWater->setVisible(false);
@@ -49,9 +55,7 @@ void Shower::stopWater() {
 }
 
 bool Shower::move(Vec2 point) {
-    const Vec2 held = point + kShowerFromFinger;
-    // It stays where it is let go, so its head must not be left beyond the right edge.
-    shower.hold({std::min(held.x, GlobalVar::winSize.width), std::min(held.y, kHighestShower)});
+    shower.follow(point);
     using enum BathBaby::Stroke;
     const BathBaby::Stroke stroke = bather_.rinse(sprayArea());
     if (stroke != Missed)

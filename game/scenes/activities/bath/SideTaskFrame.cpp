@@ -45,14 +45,19 @@ void SideTaskFrame::playOpening(float popInDelay) {
     afterOpening();
 }
 
-void SideTaskFrame::useTool(Sprite& tool) {
+void SideTaskFrame::useTool(Sprite& tool, Carrying::Values carrying) {
     tool_ = &tool;
     toolHome = tool.position();
+    carrying_ = Carrying(std::move(carrying));
 }
 
 bool SideTaskFrame::grab(Vec2 point) {
-    dragging = isTouched(*tool_, point);
-    return dragging;
+    if (!isTouched(*tool_, point)) {
+        carrying_.letGo();
+        return false;
+    }
+    carrying_.take(*tool_, toolHome);
+    return true;
 }
 
 int SideTaskFrame::doneCount() const {
@@ -60,9 +65,8 @@ int SideTaskFrame::doneCount() const {
 }
 
 void SideTaskFrame::sendBack(std::function<void()> onArrival) {
-    playMissSound();
     frozen = true;
-    tool_->run(sequence(moveTo(0.5F, toolHome), call(std::move(onArrival)), call([this] { unfreeze(); })));
+    carrying_.sendBack(sequence(call(std::move(onArrival)), call([this] { unfreeze(); })));
 }
 
 void SideTaskFrame::workTool(Action work) {
@@ -72,7 +76,7 @@ void SideTaskFrame::workTool(Action work) {
 
 void SideTaskFrame::finish() {
     showStamp();
-    tool_->run(sequence(moveTo(0.5F, toolHome), fadeOut(0.5F)));
+    carrying_.putBack(fadeOut(0.5F));
     layer_.run(sequence(delay(1), call([this] { unfreeze(); }), delay(0.5F), call([this] { playClosing(); })));
 }
 
@@ -87,7 +91,7 @@ void SideTaskFrame::finishAtOnce() {
 void SideTaskFrame::showStamp() {
     CustomVar::habisReqMandi = true;
     frozen = true;
-    dragging = false;
+    carrying_.letGo();
     KirwaAudio::playEffect("sfx/cap");
     stamp->setVisible(true);
     stamp->run(sequence(scaleTo(0.1F, 1.5F), scaleTo(0.1F, 0.5F), scaleTo(0.1F, 1), scaleTo(0.075F, 0.7F),

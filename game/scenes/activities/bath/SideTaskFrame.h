@@ -1,10 +1,11 @@
 #pragma once
 
+#include "game/scenes/common/Carrying.h"
 #include "game/scenes/common/Exits.h"
 #include "game/scenes/common/TopBar.h"
 
+#include <functional>
 #include <span>
-#include <utility>
 
 namespace game {
 
@@ -32,16 +33,18 @@ public:
     /// The end of a task's set-up, once its own pictures are in place.
     void open(const Values& values);
 
-    /// From now on the finger takes `tool`, which goes back to where it stands now.
-    void useTool(Sprite& tool);
+    /// From now on the finger takes `tool`, which goes with it as `carrying` says and back to where it stands now.
+    void useTool(Sprite& tool, Carrying::Values carrying = {});
     /// Touches are refused.
     bool isFrozen() const { return frozen; }
     /// A finger comes down, and takes the tool if the point is on it. Answers whether it did. Only once a tool is in
     /// use: before, there is nothing to take.
     bool grab(Vec2 point);
-    bool holdsTool() const { return dragging; }
+    bool holdsTool() const { return carrying_.held(); }
+    /// The held tool follows the finger.
+    void carryTool(Vec2 point) { carrying_.follow(point); }
     /// The finger lifts. Answers whether it held the tool.
-    bool letGo() { return std::exchange(dragging, false); }
+    bool letGo() { return carrying_.letGo(); }
     /// The items finished so far, as their tags tell.
     int doneCount() const;
     /// Every item is finished.
@@ -75,11 +78,11 @@ private:
     Layer& layer_;
     /// Touches are refused. Written here and by `exits` as the screen closes, never by a task.
     bool frozen = false;
-    bool dragging = false;
     std::span<Sprite* const> items_;
     Sprite* tool_ = nullptr;
     /// Where the tool goes back to.
     Vec2 toolHome;
+    Carrying carrying_;
     Exits<Exit> exits;
     TopBar topBar;
     Sprite* stamp = nullptr;
