@@ -38,13 +38,23 @@ struct Pose {
 constexpr std::array kPoses{Pose{{130, 94}, -45, {80, 100}}, Pose{{112, 196}, -75, {80, 150}}};
 
 constexpr Vec2 kRise{0, 300};
+/// The jar in the hand is in front of the bowls.
+constexpr int kCarriedZ = 3;
+
+/// The point, or the nearest one to it where the whole picture stays on the screen.
+Vec2 onScreen(const Sprite& picture, Vec2 point) {
+    const Vec2 half = picture.size().center();
+    return {std::clamp(point.x, half.x, GlobalVar::winSize.width - half.x),
+            std::clamp(point.y, half.y, GlobalVar::winSize.height - half.y)};
+}
 
 } // namespace
 
 Blender::Blender(Layer& layer)
     : mixAnimation(FrameSet("Scene03Maksi/BlenderMixing_01.png").animation({2, 1, 3, 4}, 0.2F)),
       pourFrames{KirwaRes::frame("Scene03Maksi/BlenderTuang_02.png"),
-                 KirwaRes::frame("Scene03Maksi/BlenderTuang_03.png")} {
+                 KirwaRes::frame("Scene03Maksi/BlenderTuang_03.png")},
+      carrying({.place = [this](Vec2 finger) { return onScreen(*blenderJar, finger); }, .carriedZ = kCarriedZ}) {
     const auto addPart = [&layer](const char* picture, Vec2 rest) {
         return addPicture(layer, picture, centred(rest) - kRise);
     };
@@ -132,17 +142,17 @@ void Blender::stopMixing() {
     KirwaRes::initSprite(*blenderJar, "Scene03Maksi/BlenderPenuh.png");
 }
 
-void Blender::carryJar(Vec2 point) {
-    for (Sprite* picture : {blenderJar, pouringJar}) {
-        const Vec2 half = picture->size().center();
-        picture->setPosition(point);
-        keepWithin(*picture, half, Vec2{GlobalVar::winSize.width, GlobalVar::winSize.height} - half);
-        picture->setZOrder(3);
-    }
+bool Blender::takeJarAt(Vec2 point) {
+    if (!isTouched(*blenderJar, point))
+        return false;
+    carrying.take(*blenderJar);
+    return true;
 }
 
-void Blender::returnJar(Vec2 place, const Action& then) {
-    blenderJar->run(sequence(moveTo(0.5F, place), then));
+void Blender::carryJar(Vec2 point) {
+    carrying.follow(point);
+    pouringJar->setPosition(onScreen(*pouringJar, point));
+    pouringJar->setZOrder(kCarriedZ);
 }
 
 void Blender::pour(Vec2 bowl, int count, const Action& then) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/scenes/activities/lunch/Vegetables.h"
+#include "game/scenes/common/Carrying.h"
 
 namespace game {
 
@@ -31,8 +32,12 @@ public:
     void stopMixing();
 
     const Sprite& jar() const { return *blenderJar; }
+    /// Takes the jar, if the point is on it.
+    bool takeJarAt(Vec2 point);
+    /// The taken jar follows the finger, and so does the tilted jar that will stand in for it, both within the screen.
     void carryJar(Vec2 point);
-    void returnJar(Vec2 place, const Action& then);
+    /// The taken jar flies back to where it was taken with the sound of a miss, and then `then` runs on it.
+    void returnJar(const Action& then) { carrying.sendBack(then); }
     /// Fills the `count`th bowl, and runs `then` on the jar when that is upright again.
     void pour(Vec2 bowl, int count, const Action& then);
     /// The jar's way back onto the base.
@@ -57,6 +62,7 @@ private:
     Sprite* dropZone = nullptr;
     /// The tilted jar with its stream, which stands in for the jar while a bowl fills.
     Sprite* pouringJar = nullptr;
+    Carrying carrying;
 };
 
 } // namespace game

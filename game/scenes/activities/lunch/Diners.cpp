@@ -34,6 +34,8 @@ constexpr int kFilledBowl = 0;
 constexpr int kEmptySpoon = 0;
 constexpr int kFullSpoon = 1;
 
+/// A spoon in the hand is in front of the bowls and the porridge.
+constexpr int kCarriedSpoonZ = 4;
 constexpr Vec2 kSpoonInPorridge{50, 0};
 constexpr Vec2 kSpoonAtMouth{30, -80};
 constexpr Vec2 kSpoonInEmptyBowl{30, 20};
@@ -50,7 +52,7 @@ void giggle(Sprite& head, CharaIndex baby) {
 
 } // namespace
 
-Diners::Diners(Layer& layer) {
+Diners::Diners(Layer& layer) : carrying({.carriedZ = kCarriedSpoonZ}) {
     CustomVar::loadBabyCount();
     nyamSoundIds.fill(KirwaAudio::kNoEffect);
     for (CharaSlot slot = 0; slot < kMostBabies; ++slot)
@@ -102,19 +104,19 @@ void Diners::fillBowl(CharaSlot slot, float wait, float seconds) {
     porridges[slot]->run(sequence(delay(wait), spawn(moveBy(seconds, kRise), scaleTo(seconds, 1))));
 }
 
-std::optional<CharaSlot> Diners::spoonAt(Vec2 point) const {
+std::optional<CharaSlot> Diners::takeSpoonAt(Vec2 point) {
     for (CharaSlot slot = 0; slot < CustomVar::jumlahChara; ++slot)
-        if (bowlZones[slot].contains(point))
+        if (bowlZones[slot].contains(point)) {
+            carrying.take(*spoons[slot], spoonHomes[slot]);
             return slot;
+        }
     return std::nullopt;
 }
 
 bool Diners::carrySpoon(CharaSlot slot, Vec2 point) {
-    Sprite& spoon = *spoons[slot];
-    spoon.setPosition(point);
-    spoon.setZOrder(4);
-    if (spoon.tag() == kFullSpoon || spoonfuls[slot] == kSpoonfulsInBowl ||
-        !spoon.boundingBox().intersects(porridges[slot]->boundingBox()))
+    const Rect spoon = carrying.follow(point);
+    if (spoons[slot]->tag() == kFullSpoon || spoonfuls[slot] == kSpoonfulsInBowl ||
+        !spoon.intersects(porridges[slot]->boundingBox()))
         return false;
     scoop(slot);
     return true;
@@ -151,10 +153,6 @@ void Diners::feed(CharaSlot slot, const Action& then) {
     }
     spoon->run(sequence(delay(0.2F), moveTo(0.3F, spoonHomes[slot]), then));
     animMakan(slot);
-}
-
-void Diners::returnSpoon(CharaSlot slot, const Action& then) {
-    spoons[slot]->run(sequence(moveTo(0.5F, spoonHomes[slot]), then));
 }
 
 void Diners::animMakan(CharaSlot slot) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/CustomVar.h"
+#include "game/scenes/common/Carrying.h"
 
 namespace game {
 
@@ -24,15 +25,16 @@ public:
     /// The porridge starts to rise after `wait`, and takes `seconds`.
     void fillBowl(CharaSlot slot, float wait, float seconds);
 
-    /// Whose spoon a touch at this point picks up.
-    std::optional<CharaSlot> spoonAt(Vec2 point) const;
-    /// True when the spoon has scooped, and stays in the porridge.
+    /// Picks up the spoon of the bowl that the point is on, and answers whose it is.
+    std::optional<CharaSlot> takeSpoonAt(Vec2 point);
+    /// The spoon that was picked up follows the finger. True when it has scooped, and stays in the porridge.
     bool carrySpoon(CharaSlot slot, Vec2 point);
     /// The spoon is full, the point is on its own baby's head, and that baby is not chewing.
     bool takesSpoonful(CharaSlot slot, Vec2 point) const;
     /// Runs `then` when the spoon is back in its place.
     void feed(CharaSlot slot, const Action& then);
-    void returnSpoon(CharaSlot slot, const Action& then);
+    /// The spoon that was picked up flies back to its place with the sound of a miss, and then `then` runs on it.
+    void returnSpoon(const Action& then) { carrying.sendBack(then); }
     bool allFinished() const { return finishedBabies == CustomVar::jumlahChara; }
 
 private:
@@ -73,6 +75,7 @@ private:
     /// Each baby's last eating sound.
     BySlot<int> nyamSoundIds{};
     int finishedBabies = 0;
+    Carrying carrying;
 };
 
 } // namespace game

@@ -113,9 +113,9 @@ bool Scene03Maksi::onTouchBegan(Vec2 point) {
         return false;
     switch (state) {
     case Step::Fill:
-        if (const auto kind = vegetables.trayAt(point)) {
+        if (const auto kind = vegetables.takeTrayAt(point)) {
             selected = *kind;
-            pickUp(vegetables.tray(selected));
+            pickUp();
         }
         break;
     case Step::SwitchOn:
@@ -124,11 +124,11 @@ bool Scene03Maksi::onTouchBegan(Vec2 point) {
             pressBlenderButton();
         break;
     case Step::Pour:
-        if (isTouched(blender.jar(), point))
-            pickUp(blender.jar());
+        if (blender.takeJarAt(point))
+            pickUp();
         break;
     case Step::Feed:
-        if (const auto slot = diners.spoonAt(point)) {
+        if (const auto slot = diners.takeSpoonAt(point)) {
             selected = *slot;
             dragging = true;
         }
@@ -144,7 +144,7 @@ void Scene03Maksi::onTouchMoved(Vec2 point) {
     if (!dragging)
         return;
     if (state == Step::Fill)
-        vegetables.carry(selected, point);
+        vegetables.carry(point);
     else if (state == Step::Pour)
         blender.carryJar(point);
     else if (state == Step::Feed && diners.carrySpoon(selected, point))
@@ -162,10 +162,9 @@ void Scene03Maksi::onTouchEnded(Vec2 point) {
         dropSpoon(point);
 }
 
-void Scene03Maksi::pickUp(const Sprite& thing) {
+void Scene03Maksi::pickUp() {
     hint.stop();
     dragging = true;
-    dragStart = thing.position();
 }
 
 void Scene03Maksi::pressBlenderButton() {
@@ -179,8 +178,7 @@ void Scene03Maksi::pressBlenderButton() {
 void Scene03Maksi::dropTray() {
     frozen = true;
     if (!blender.catches(vegetables.tray(selected).boundingBox())) {
-        playMissSound();
-        vegetables.returnTray(selected, dragStart, thenUnfreeze());
+        vegetables.returnTray(thenUnfreeze());
         return;
     }
     vegetables.park(selected, Blender::mouth());
@@ -201,16 +199,14 @@ void Scene03Maksi::dropJar() {
     } else if (stepCount == 0) {
         // Between two bowls the jar just stays where it is let go.
         frozen = true;
-        playMissSound();
-        blender.returnJar(dragStart, thenUnfreeze());
+        blender.returnJar(thenUnfreeze());
     }
 }
 
 void Scene03Maksi::dropSpoon(Vec2 point) {
     frozen = true;
     if (!diners.takesSpoonful(selected, point)) {
-        playMissSound();
-        diners.returnSpoon(selected, thenUnfreeze());
+        diners.returnSpoon(thenUnfreeze());
         return;
     }
     diners.feed(selected, thenUnfreeze());

@@ -46,8 +46,8 @@ private:
     bool onTouchBegan(Vec2 point) override;
     void onTouchMoved(Vec2 point) override;
     void onTouchEnded(Vec2 point) override;
-    /// Starts to drag a tray or the jar.
-    void pickUp(const Sprite& thing);
+    /// A tray or the jar has been taken.
+    void pickUp();
     void pressBlenderButton();
     void dropTray();
     /// Takes the vegetables off the tray that went into the blender.
@@ -68,8 +68,6 @@ private:
     int selected = -1;
     /// The trays emptied, or the bowls filled.
     int stepCount = 0;
-    /// Where the held tray or jar was picked up.
-    Vec2 dragStart;
 
     // From the back to the front.
     Sprite* background;

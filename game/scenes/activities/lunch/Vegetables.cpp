@@ -29,12 +29,15 @@ constexpr std::array kServings{
 constexpr auto kPlate = "Scene03Maksi/Piring.png";
 constexpr int kRestingZ = 1;
 constexpr int kCarriedZ = 5;
+/// A tray in the hand is smaller than on the table.
+constexpr float kCarriedScale = 0.7F;
 constexpr int kWaiting = 1;
 constexpr int kInBlender = 0;
 
 } // namespace
 
-Vegetables::Vegetables(Layer& layer) {
+Vegetables::Vegetables(Layer& layer)
+    : carrying({.carriedZ = kCarriedZ, .carriedScale = kCarriedScale, .returningZ = kRestingZ, .homeScale = 1}) {
     for (int kind = 0; kind < kVegetableKinds; ++kind) {
         const Serving& serving = kServings[kind];
         plates[kind] = addPicture(layer, kPlate, centred(serving.start), kRestingZ);
@@ -55,17 +58,13 @@ void Vegetables::slideIn() {
     }
 }
 
-std::optional<int> Vegetables::trayAt(Vec2 point) const {
+std::optional<int> Vegetables::takeTrayAt(Vec2 point) {
     for (int kind = 0; kind < kVegetableKinds; ++kind)
-        if (tray(kind).tag() == kWaiting && isTouched(tray(kind), point))
+        if (tray(kind).tag() == kWaiting && isTouched(tray(kind), point)) {
+            carrying.take(*vegetableTrays[kind]);
             return kind;
+        }
     return std::nullopt;
-}
-
-void Vegetables::carry(int kind, Vec2 point) {
-    vegetableTrays[kind]->setZOrder(kCarriedZ);
-    vegetableTrays[kind]->setPosition(point);
-    vegetableTrays[kind]->setScale(0.7F);
 }
 
 void Vegetables::park(int kind, Vec2 place) {
@@ -76,11 +75,6 @@ void Vegetables::park(int kind, Vec2 place) {
 void Vegetables::empty(int kind) {
     while (!tray(kind).children().empty())
         tray(kind).children().back()->removeFromParent();
-}
-
-void Vegetables::returnTray(int kind, Vec2 place, const Action& then) {
-    vegetableTrays[kind]->setZOrder(kRestingZ);
-    vegetableTrays[kind]->run(sequence(spawn(scaleTo(0.5F, 1), moveTo(0.5F, place)), then));
 }
 
 void Vegetables::clearPlates() {

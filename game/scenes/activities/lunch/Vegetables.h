@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/Prelude.h"
+#include "game/scenes/common/Carrying.h"
 
 #include <optional>
 
@@ -17,15 +17,17 @@ public:
     explicit Vegetables(Layer& layer);
 
     void slideIn();
-    /// The first tray under the point that has not gone into the blender yet.
-    std::optional<int> trayAt(Vec2 point) const;
+    /// Takes the first tray under the point that has not gone into the blender yet, and answers its kind.
+    std::optional<int> takeTrayAt(Vec2 point);
     const Sprite& tray(int kind) const { return *vegetableTrays[kind]; }
-    void carry(int kind, Vec2 point);
+    /// The taken tray follows the finger, smaller and over the table.
+    void carry(Vec2 point) { carrying.follow(point); }
     /// Holds the tray over the blender for good.
     void park(int kind, Vec2 place);
     /// Takes the whole vegetables off the tray.
     void empty(int kind);
-    void returnTray(int kind, Vec2 place, const Action& then);
+    /// The taken tray flies back to its plate with the sound of a miss, and then `then` runs on it.
+    void returnTray(const Action& then) { carrying.sendBack(then); }
     /// The empty plates leave, one after the other.
     void clearPlates();
 
@@ -36,6 +38,7 @@ private:
     std::array<Sprite*, kVegetableKinds> plates{};
     /// Tagged 1 until they are in the blender.
     std::array<Sprite*, kVegetableKinds> vegetableTrays{};
+    Carrying carrying;
 };
 
 } // namespace game
