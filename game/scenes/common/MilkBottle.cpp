@@ -13,25 +13,20 @@ MilkBottle::MilkBottle(Layer& layer, int draggedZOrder)
 }
 
 bool MilkBottle::grabAt(Vec2 point) {
-    held_ = isTouched(*bottleButton, point);
-    if (!held_)
+    if (!isTouched(*bottleButton, point)) {
+        carrying.letGo();
         return false;
-    // It may still be flying back from a miss, and would then vanish from the hand.
-    draggedBottle->stopAllActions();
-    draggedBottle->setPosition(point);
+    }
+    // A bottle still flying back from a miss stops as the finger takes it, or it would vanish from the hand.
+    carrying.take(*draggedBottle, bottleButton->position());
+    carrying.follow(point);
     draggedBottle->setVisible(true);
     return true;
 }
 
 void MilkBottle::give() {
-    held_ = false;
+    carrying.letGo();
     draggedBottle->setVisible(false);
-}
-
-void MilkBottle::flyBack(const Action& onArrival) {
-    held_ = false;
-    playMissSound();
-    draggedBottle->run(sequence(moveTo(0.5F, bottleButton->position()), onArrival));
 }
 
 } // namespace game

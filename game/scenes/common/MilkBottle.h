@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/Prelude.h"
+#include "game/scenes/common/Carrying.h"
 
 namespace game {
 
@@ -16,21 +16,21 @@ public:
 
     /// On the button, puts the bottle under the finger, which holds it from then on, and answers true.
     bool grabAt(Vec2 point);
-    bool held() const { return held_; }
+    bool held() const { return carrying.held(); }
     /// The held bottle follows the finger.
-    void carry(Vec2 point) const { draggedBottle->setPosition(point); }
+    void carry(Vec2 point) { carrying.follow(point); }
     /// Where the held bottle is.
     Rect box() const { return draggedBottle->boundingBox(); }
     /// A baby takes the bottle out of the hand.
     void give();
     /// After a miss: the bottle leaves the hand and flies back to its button, and then `onArrival` runs on it.
-    void flyBack(const Action& onArrival);
+    void flyBack(const Action& onArrival) { carrying.sendBack(onArrival); }
 
 private:
     Sprite* const bottlePanel;
     Sprite* const bottleButton;
     Sprite* const draggedBottle;
-    bool held_ = false;
+    Carrying carrying;
 };
 
 } // namespace game

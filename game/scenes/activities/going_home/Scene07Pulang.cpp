@@ -5,8 +5,6 @@
 #include "game/scenes/common/Screen.h"
 #include "game/scenes/shell/menu/SceneMenu.h"
 
-#include <utility>
-
 namespace game {
 namespace {
 
@@ -16,6 +14,11 @@ constexpr MotherQueue::Values kQueue{.arriveWithBabies = false, .settleSeconds =
 constexpr std::array<float, kMostBabies> kCoinRotations{10, 0, -15, 25};
 /// Above every mother.
 constexpr int kCarriedZ = 10;
+
+/// A baby goes on fidgeting in the hand.
+Carrying::Values carriedBaby() {
+    return {.takenZ = ReceptionRoom::kLiftedZ, .carriedZ = kCarriedZ, .stopsWhatItDoes = false};
+}
 
 CoinCollection::Values coinsOnTheBills() {
     const auto& bills = ReceptionProps::kBillPlaces;
@@ -34,7 +37,7 @@ Scene07Pulang::Scene07Pulang()
                      closeActivity();
                      queue.stop();
                  }}),
-      room(*this, kRoom), queue(*this, room, kQueue),
+      carrying(carriedBaby()), room(*this, kRoom), queue(*this, room, kQueue),
       pay(*this, topBar.counter, coinsOnTheBills(), [this](bool last) { onCoinArrived(last); }) {
     for (CharaSlot slot = 0; slot < kMostBabies; ++slot)
         pay.coins[slot]->setRotation(kCoinRotations[slot]);
@@ -90,14 +93,12 @@ bool Scene07Pulang::onTouchBegan(Vec2 point) {
 }
 
 void Scene07Pulang::onTouchMoved(Vec2 point) {
-    if (!dragging)
-        return;
-    seatBabies[draggedSlot]->setPosition(point);
-    seatBabies[draggedSlot]->setZOrder(kCarriedZ);
+    if (carrying.held())
+        carrying.follow(point);
 }
 
 void Scene07Pulang::onTouchEnded(Vec2 point) {
-    if (frozen || !std::exchange(dragging, false))
+    if (frozen || !carrying.letGo())
         return;
     if (queue.isReadyAt(point) && queue.frontSlot() == draggedSlot)
         handOver();
@@ -108,9 +109,8 @@ void Scene07Pulang::onTouchEnded(Vec2 point) {
 void Scene07Pulang::pickUpAt(Vec2 point) {
     for (CharaSlot slot = 0; slot < std::ssize(seatBabies); ++slot)
         if (isTouched(*seatBabies[slot], point)) {
-            seatBabies[slot]->setZOrder(ReceptionRoom::kLiftedZ);
+            carrying.take(*seatBabies[slot], centred(ReceptionRoom::seatSpots[slot]));
             draggedSlot = slot;
-            dragging = true;
             return;
         }
 }
@@ -124,12 +124,11 @@ void Scene07Pulang::handOver() {
 }
 
 void Scene07Pulang::returnToChair() {
-    playMissSound();
     frozen = true;
-    seatBabies[draggedSlot]->run(sequence(moveTo(0.5F, centred(ReceptionRoom::seatSpots[draggedSlot])), call([this] {
-                                              unfreeze();
-                                              balikinZOrderChara();
-                                          })));
+    carrying.sendBack(call([this] {
+        unfreeze();
+        balikinZOrderChara();
+    }));
 }
 
 void Scene07Pulang::balikinZOrderChara() {

@@ -2,6 +2,7 @@
 
 #include "game/scenes/activities/going_home/Celebration.h"
 #include "game/scenes/activities/going_home/GiftPanel.h"
+#include "game/scenes/common/Carrying.h"
 #include "game/scenes/common/CoinCollection.h"
 #include "game/scenes/common/Exits.h"
 #include "game/scenes/common/MotherQueue.h"
@@ -54,7 +55,8 @@ private:
     bool frozen = false;
     Exits<Exit> exits;
     bool resultShown = false;
-    bool dragging = false;
+    /// The baby in the hand, lifted over the mothers.
+    Carrying carrying;
     CharaSlot draggedSlot = -1;
     /// The number of babies handed over.
     int doneCount = 0;

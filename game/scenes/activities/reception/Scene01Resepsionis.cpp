@@ -6,8 +6,6 @@
 #include "game/scenes/common/Screen.h"
 #include "game/scenes/shell/menu/SceneMenu.h"
 
-#include <utility>
-
 namespace game {
 namespace {
 
@@ -19,7 +17,14 @@ constexpr std::array<Rect, kMostBabies> dropZones{
     {{846, 349, 71, 111}, {949, 347, 69, 110}, {847, 509, 84, 116}, {950, 511, 80, 115}}};
 /// Where a baby is when it has just been lifted out of the sling.
 constexpr Vec2 kLiftedSpot{511, 531};
-constexpr float kReturnSeconds = 0.5F;
+
+/// A baby goes on fidgeting in the hand, and shrinks back into the sling after a miss.
+Carrying::Values carriedBaby() {
+    return {.takenZ = ReceptionRoom::kLiftedZ,
+            .takenScale = ReceptionRoom::kBabyScale,
+            .homeScale = MotherQueue::kHeldScale,
+            .stopsWhatItDoes = false};
+}
 
 CoinCollection::Values coinsOnTheTrays() {
     return {.places = {{844, 370}, {948, 370}, {844, 536}, {948, 530}},
@@ -40,7 +45,7 @@ Scene01Resepsionis::Scene01Resepsionis()
                      closeActivity();
                      queue.stop();
                  }}),
-      room(*this, kRoom), queue(*this, room, kQueue),
+      carrying(carriedBaby()), room(*this, kRoom), queue(*this, room, kQueue),
       pay(*this, topBar.counter, coinsOnTheTrays(), [this](bool last) { onCoinArrived(last); }) {
     KirwaAds::setBannerToTop();
     room.applyBannerRule(topBar);
@@ -99,12 +104,12 @@ bool Scene01Resepsionis::onTouchBegan(Vec2 point) {
 }
 
 void Scene01Resepsionis::onTouchMoved(Vec2 point) {
-    if (dragging)
-        frontBaby().setPosition(point);
+    if (carrying.held())
+        carrying.follow(point);
 }
 
 void Scene01Resepsionis::onTouchEnded(Vec2 /*point*/) {
-    if (!std::exchange(dragging, false))
+    if (!carrying.letGo())
         return;
     if (const auto chair = freeChairUnder(frontBaby()))
         seatOn(*chair);
@@ -115,11 +120,8 @@ void Scene01Resepsionis::onTouchEnded(Vec2 /*point*/) {
 void Scene01Resepsionis::pickUp() {
     Sprite& baby = frontBaby();
     baby.setVisible(true);
-    baby.setScale(ReceptionRoom::kBabyScale);
-    baby.setZOrder(ReceptionRoom::kLiftedZ);
+    carrying.take(baby);
     queue.heldBaby().setVisible(false);
-    dragStart = baby.position();
-    dragging = true;
 }
 
 std::optional<int> Scene01Resepsionis::freeChairUnder(const Node& baby) const {
@@ -137,13 +139,11 @@ void Scene01Resepsionis::seatOn(int chair) {
 }
 
 void Scene01Resepsionis::returnToMother() {
-    playMissSound();
     frozen = true;
-    frontBaby().run(sequence(spawn(scaleTo(kReturnSeconds, MotherQueue::kHeldScale), moveTo(kReturnSeconds, dragStart)),
-                             hide(), call([this] {
-                                 queue.heldBaby().setVisible(true);
-                                 unfreeze();
-                             })));
+    carrying.sendBack(sequence(hide(), call([this] {
+                                   queue.heldBaby().setVisible(true);
+                                   unfreeze();
+                               })));
 }
 
 void Scene01Resepsionis::onCoinArrived(bool last) {

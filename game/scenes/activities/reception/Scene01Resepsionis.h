@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/scenes/common/Carrying.h"
 #include "game/scenes/common/CoinCollection.h"
 #include "game/scenes/common/Exits.h"
 #include "game/scenes/common/MotherQueue.h"
@@ -42,8 +43,8 @@ private:
 
     bool frozen = false;
     Exits<Exit> exits;
-    bool dragging = false;
-    Vec2 dragStart;
+    /// The baby in the hand, grown from the size it has in the sling.
+    Carrying carrying;
     int seatedCount = 0;
     /// The baby that is carried and then sits, by slot. Until it is picked up, its twin in the sling is the one seen.
     std::array<Sprite*, kMostBabies> seatBabies{};
