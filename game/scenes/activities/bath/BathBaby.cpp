@@ -1,7 +1,6 @@
 #include "game/scenes/activities/bath/BathBaby.h"
 
 #include "game/core/BabyFrames.h"
-#include "game/scenes/activities/bath/Spots.h"
 #include "game/scenes/common/Screen.h"
 
 #include <fmt/core.h>
@@ -110,16 +109,17 @@ void BathBaby::posisiBusaBasah(bool wet) {
     for (int index = 0; index < kWetSpots; ++index) {
         const WetSpot& layout = kWetLayout[index];
         wetSpot[index] = addSpot(layer_, "Scene06Mandi/Basah.png", centred(layout.places[column]), wet ? kSpotFull : 0);
-        wetSpot[index]->setScale(layout.scale.x, layout.scale.y);
+        wetSpot[index].picture->setScale(layout.scale.x, layout.scale.y);
     }
     for (int index = 0; index < kFoams; ++index) {
         const Foam& layout = kFoamLayout[index];
         const Pose pose = column == 0 ? layout.onFirstBaby : layout.onOthers;
         foam[index] = addSpot(layer_, layout.picture, centred(layout.places[column]), 0);
-        foam[index]->setScale(pose.scale);
-        foam[index]->setRotation(pose.turn);
-        foam[index]->setFlippedX((pose.flip & kMirrored) != 0);
-        foam[index]->setFlippedY((pose.flip & kUpsideDown) != 0);
+        Sprite& picture = *foam[index].picture;
+        picture.setScale(pose.scale);
+        picture.setRotation(pose.turn);
+        picture.setFlippedX((pose.flip & kMirrored) != 0);
+        picture.setFlippedY((pose.flip & kUpsideDown) != 0);
         foamBaseScale[index] = pose.scale;
     }
 }
@@ -129,10 +129,10 @@ void BathBaby::animChara() {
         return;
     const Action hops = jumpBy(1, {}, 8, 2);
     baby->run(sequence(hops, call([this] { bCharaFinish(); })));
-    for (Sprite* spot : foam)
-        spot->run(hops);
-    for (Sprite* spot : wetSpot)
-        spot->run(hops);
+    for (const Spot& spot : foam)
+        spot.picture->run(hops);
+    for (const Spot& spot : wetSpot)
+        spot.picture->run(hops);
     KirwaAudio::playEffect(fmt::format("sfx/chara_tertawa{}", chara_ + 1));
 }
 
@@ -156,19 +156,20 @@ bool BathBaby::reachesHead(const Rect& area) const {
 }
 
 Vec2 BathBaby::headPlace(Side side) const {
-    return foam[headFoamIndex(side)]->position();
+    return foam[headFoamIndex(side)].picture->position();
 }
 
 void BathBaby::latherHead(Side side, float wait) {
     const int index = headFoamIndex(side);
-    foam[index]->setOpacity(kSpotFull);
-    foam[index]->setScale(0);
-    foam[index]->run(sequence(delay(wait), scaleTo(1.5F, foamBaseScale[index])));
+    Sprite& head = *foam[index].picture;
+    head.setOpacity(kSpotFull);
+    head.setScale(0);
+    head.run(sequence(delay(wait), scaleTo(1.5F, foamBaseScale[index])));
 }
 
 void BathBaby::reopenFoam() {
-    for (Sprite* spot : foam)
-        spot->setTag(kSpotOpen);
+    for (Spot& spot : foam)
+        spot.done = false;
 }
 
 BathBaby::Stroke BathBaby::rinse(const Rect& spray) {
@@ -180,12 +181,12 @@ BathBaby::Stroke BathBaby::rinse(const Rect& spray) {
             stillFoam(touched);
     }
     if (const int touched = firstOpenSpot(wetSpot, spray); touched >= 0)
-        strokeSpot(*wetSpot[touched], kGentleStroke);
+        strokeSpot(wetSpot[touched], kGentleStroke);
     return stroke;
 }
 
 Vec2 BathBaby::rinsingPlace() const {
-    return foam[rinsedFoam]->position();
+    return foam[rinsedFoam].picture->position();
 }
 
 BathBaby::Stroke BathBaby::dry(const Rect& area) {
@@ -193,8 +194,8 @@ BathBaby::Stroke BathBaby::dry(const Rect& area) {
     return touched < 0 ? Stroke::Missed : strokeOf(wetSpot, touched, -kGentleStroke);
 }
 
-BathBaby::Stroke BathBaby::strokeOf(std::span<Sprite* const> spots, int index, int change) {
-    if (!strokeSpot(*spots[index], change))
+BathBaby::Stroke BathBaby::strokeOf(std::span<Spot> spots, int index, int change) {
+    if (!strokeSpot(spots[index], change))
         return Stroke::Worked;
     return allDone(spots) ? Stroke::FinishedAll : Stroke::Finished;
 }
@@ -204,14 +205,14 @@ void BathBaby::makeFoamBreathe() {
     for (int index = 0; index < kSoapFoams; ++index) {
         const float base = foamBaseScale[index];
         stillFoam(index);
-        foam[index]->run(
+        foam[index].picture->run(
             forever(sequence(scaleTo(0.6F, base + kSwell, base - kSwell), scaleTo(0.6F, base, base + kSwell))),
             kBreathing);
     }
 }
 
 void BathBaby::stillFoam(int index) {
-    foam[index]->stopAction(kBreathing);
+    foam[index].picture->stopAction(kBreathing);
 }
 
 } // namespace game

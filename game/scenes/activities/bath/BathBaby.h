@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/CustomVar.h"
+#include "game/scenes/activities/bath/Spots.h"
 
 #include <span>
 
@@ -72,18 +73,18 @@ private:
     /// Ends that for one foam.
     void stillFoam(int index);
     /// A stroke of `change` on the spot at `index`, which is open.
-    static Stroke strokeOf(std::span<Sprite* const> spots, int index, int change);
-    std::span<Sprite* const> bodyFoam() const { return std::span(foam).first(kSoapFoams); }
-    std::span<Sprite* const> headFoam() const { return std::span(foam).subspan(kSoapFoams); }
+    static Stroke strokeOf(std::span<Spot> spots, int index, int change);
+    std::span<Spot> bodyFoam() { return std::span(foam).first(kSoapFoams); }
+    std::span<const Spot> headFoam() const { return std::span(foam).subspan(kSoapFoams); }
     static int headFoamIndex(Side side) { return kSoapFoams + static_cast<int>(side); }
 
     Layer& layer_;
     Sprite* baby = nullptr;
     const CharaIndex chara_ = CustomVar::randomChara.at(CustomVar::idxCharaMandi);
     bool charaIdle = true;
-    std::array<Sprite*, kFoams> foam{};
+    std::array<Spot, kFoams> foam{};
     std::array<float, kFoams> foamBaseScale{};
-    std::array<Sprite*, kWetSpots> wetSpot{};
+    std::array<Spot, kWetSpots> wetSpot{};
     /// The foam that the water last fell on.
     int rinsedFoam = -1;
 };

@@ -1,6 +1,5 @@
 #include "game/scenes/activities/bath/Scene06Mandi_GosokGigi.h"
 
-#include "game/scenes/activities/bath/Spots.h"
 #include "game/scenes/common/Screen.h"
 
 namespace game {
@@ -46,9 +45,8 @@ void Scene06Mandi_GosokGigi::onTouchMoved(Vec2 point) {
     if (!frame.holdsTool())
         return;
     frame.carryTool(point);
-    touchedItem = firstOpenSpot(dirtSpot, bristleArea());
-    if (touchedItem >= 0)
-        cekKena();
+    if (const int touched = firstOpenSpot(dirtSpot, bristleArea()); touched >= 0)
+        cekKena(dirtSpot[touched]);
 }
 
 void Scene06Mandi_GosokGigi::onTouchEnded(Vec2 /*point*/) {
@@ -64,10 +62,10 @@ Rect Scene06Mandi_GosokGigi::bristleArea() const {
     return Rect{-width / 2, 150, width - 50, 50}.movedBy(brush->position());
 }
 
-void Scene06Mandi_GosokGigi::cekKena() {
+void Scene06Mandi_GosokGigi::cekKena(Spot& dirt) {
     toolUsed = true;
     rubSoundId.start();
-    if (!strokeSpot(*dirtSpot[touchedItem], -75) || !frame.allDone())
+    if (!strokeSpot(dirt, -75) || !frame.allDone())
         return;
     rubSoundId.stop();
     frame.finish();

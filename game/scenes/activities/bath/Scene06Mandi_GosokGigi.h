@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/scenes/activities/bath/SideTaskFrame.h"
+#include "game/scenes/activities/bath/Spots.h"
 #include "game/scenes/common/LoopingSound.h"
 #include "game/scenes/common/Screen.h"
 
@@ -19,15 +20,14 @@ private:
     void onKeyPressed(Key /*key*/) override { frame.onBackKey(); }
 
     Rect bristleArea() const;
-    /// The bristles have touched `touchedItem`.
-    void cekKena();
+    /// The bristles have touched the dirt.
+    void cekKena(Spot& dirt);
 
     SideTaskFrame frame{*this};
     Sprite* brush = nullptr;
-    std::vector<Sprite*> dirtSpot;
+    std::vector<Spot> dirtSpot;
     /// Once the brush has touched dirt, it stays where it is let go.
     bool toolUsed = false;
-    int touchedItem = -1;
     LoopingSound rubSoundId{"sfx/gosokSikat"};
 };
 

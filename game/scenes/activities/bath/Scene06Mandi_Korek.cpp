@@ -1,6 +1,5 @@
 #include "game/scenes/activities/bath/Scene06Mandi_Korek.h"
 
-#include "game/scenes/activities/bath/Spots.h"
 #include "game/scenes/common/Screen.h"
 
 #include <fmt/core.h>
@@ -18,16 +17,15 @@ constexpr int kBackgroundZ = -2;
 constexpr int kInCupZ = -1;
 constexpr int kHeldZ = 1;
 
-/// A kind of dirt: how it looks, and the tag that it keeps while it is still there.
+/// A kind of dirt: how it looks, and whether it is hard, and flies out at the first touch, or soft, and is wiped away
+/// in three strokes.
 struct DirtKind {
     const char* picture;
-    int tag;
+    bool hard;
 };
 
-/// Soft dirt, wiped away in three strokes.
-constexpr DirtKind kWiped{"Scene06Mandi_Korek/KorekKotoran1.png", kSpotOpen};
-/// Hard dirt, which flies out at the first touch.
-constexpr DirtKind kFlicked{"Scene06Mandi_Korek/KorekKotoran2.png", 2};
+constexpr DirtKind kWiped{"Scene06Mandi_Korek/KorekKotoran1.png", false};
+constexpr DirtKind kFlicked{"Scene06Mandi_Korek/KorekKotoran2.png", true};
 
 struct Dirt {
     DirtKind kind;
@@ -51,8 +49,7 @@ Scene06Mandi_Korek::Scene06Mandi_Korek() {
     addPicture(*this, fmt::format("Scene06Mandi_Korek/KorekKepalaChara{}.png", baby + 1), leftAnchored({294, 383}));
     addPicture(*this, "Scene06Mandi_Korek/KorekKuping.png", leftAnchored({258, 403}));
     for (const Dirt& dirt : kDirt)
-        earDirt.emplace_back(addSpot(*this, dirt.kind.picture, leftAnchored(dirt.place), kSpotFull))
-            ->setTag(dirt.kind.tag);
+        earDirt.push_back(addSpot(*this, dirt.kind.picture, leftAnchored(dirt.place), kSpotFull));
     frame.open({.items = earDirt, .popInDelay = 0.5F, .stampPosition = leftAnchored({131, 120})});
 }
 
@@ -82,10 +79,8 @@ void Scene06Mandi_Korek::onTouchMoved(Vec2 point) {
         return;
     frame.carryTool(point);
     for (int index = 0; index < std::ssize(earDirt); ++index)
-        if (earDirt[index]->tag() != kSpotDone && meetsATip(earDirt[index]->boundingBox())) {
-            touchedItem = index;
-            cekKena();
-        }
+        if (!earDirt[index].done && meetsATip(earDirt[index].picture->boundingBox()))
+            cekKena(index);
 }
 
 void Scene06Mandi_Korek::onTouchEnded(Vec2 /*point*/) {
@@ -110,26 +105,25 @@ bool Scene06Mandi_Korek::meetsATip(const Rect& box) const {
     return box.intersects(upper.movedBy(stick().position())) || box.intersects(lower.movedBy(stick().position()));
 }
 
-void Scene06Mandi_Korek::cekKena() {
+void Scene06Mandi_Korek::cekKena(int index) {
     toolUsed = true;
-    Sprite& dirt = *earDirt[touchedItem];
-    if (dirt.tag() == kWiped.tag)
-        wipe(dirt);
+    if (kDirt[index].kind.hard)
+        flick(earDirt[index]);
     else
-        flick(dirt);
+        wipe(earDirt[index]);
 }
 
-void Scene06Mandi_Korek::wipe(Sprite& dirt) {
+void Scene06Mandi_Korek::wipe(Spot& dirt) {
     rubSoundId.start();
     if (strokeSpot(dirt, -75) && frame.allDone())
         Selesai();
 }
 
-void Scene06Mandi_Korek::flick(Sprite& dirt) {
+void Scene06Mandi_Korek::flick(Spot& dirt) {
     rubSoundId.stop();
     KirwaAudio::playEffect("sfx/jump");
-    dirt.setTag(kSpotDone);
-    dirt.run(sequence(jumpBy(0.3F, {-150, -600}, 100, 1), fadeOut(0.5F)));
+    dirt.done = true;
+    dirt.picture->run(sequence(jumpBy(0.3F, {-150, -600}, 100, 1), fadeOut(0.5F)));
     if (frame.allDone())
         after(*this, 1, [this] { Selesai(); });
 }

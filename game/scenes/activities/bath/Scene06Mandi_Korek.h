@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/scenes/activities/bath/SideTaskFrame.h"
+#include "game/scenes/activities/bath/Spots.h"
 #include "game/scenes/common/LoopingSound.h"
 #include "game/scenes/common/Screen.h"
 
@@ -24,10 +25,10 @@ private:
     /// Gives the stick in use its plain picture back.
     void gantiGambar();
     bool meetsATip(const Rect& box) const;
-    /// A tip has touched `touchedItem`.
-    void cekKena();
-    void wipe(Sprite& dirt);
-    void flick(Sprite& dirt);
+    /// A tip has touched the dirt at `index`.
+    void cekKena(int index);
+    void wipe(Spot& dirt);
+    void flick(Spot& dirt);
     /// The ear is clean.
     void Selesai();
 
@@ -36,10 +37,10 @@ private:
     int selectedStick = -1;
     /// No stick is in use, so any may be picked.
     bool needPick = true;
-    std::vector<Sprite*> earDirt;
+    /// In the order of the table of dirt, which says what kind each is.
+    std::vector<Spot> earDirt;
     /// Once a stick has touched dirt, it stays in use and stays where it is let go.
     bool toolUsed = false;
-    int touchedItem = -1;
     LoopingSound rubSoundId{"sfx/korek_telinga"};
 };
 

@@ -1,7 +1,6 @@
 #include "game/scenes/activities/bath/Scene06mandi_PotongKuku.h"
 
 #include "game/core/FrameSet.h"
-#include "game/scenes/activities/bath/Spots.h"
 #include "game/scenes/common/Screen.h"
 
 #include <fmt/core.h>
@@ -43,7 +42,7 @@ Scene06mandi_PotongKuku::Scene06mandi_PotongKuku() {
     addPicture(*this, "Scene06mandi_PotongKuku/PotongTanganKiri.png", centred({265, 163}), kHandZ);
     for (const Nail& nail : kNails) {
         const std::string picture = fmt::format("Scene06mandi_PotongKuku/PotongKuku{}.png", nails.size() + 1);
-        nails.emplace_back(addPicture(*this, picture, centred(nail.place), kHandZ))->setTag(kSpotOpen);
+        nails.push_back({addPicture(*this, picture, centred(nail.place), kHandZ)});
     }
     frame.useTool(*scissors, {.carriedZ = kHeldZ});
     frame.open({.items = nails, .stampPosition = centred({148, 159}), .stampZ = kHandZ, .stampScale = 1});
@@ -78,8 +77,8 @@ Rect Scene06mandi_PotongKuku::bladeArea() const {
 
 void Scene06mandi_PotongKuku::cut(int index) {
     const Nail& pose = kNails[index];
-    Sprite& tip = *nails[index];
-    tip.setTag(kSpotDone);
+    nails[index].done = true;
+    Sprite& tip = *nails[index].picture;
     KirwaAudio::playEffect("sfx/potongKuku");
 
     scissors->setRotation(pose.turn);

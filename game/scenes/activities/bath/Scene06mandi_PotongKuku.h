@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/scenes/activities/bath/SideTaskFrame.h"
+#include "game/scenes/activities/bath/Spots.h"
 #include "game/scenes/common/Screen.h"
 
 namespace game {
@@ -24,7 +25,7 @@ private:
 
     SideTaskFrame frame{*this};
     Sprite* scissors = nullptr;
-    std::vector<Sprite*> nails;
+    std::vector<Spot> nails;
 };
 
 } // namespace game

@@ -1,12 +1,10 @@
 #include "game/scenes/activities/bath/SideTaskFrame.h"
 
 #include "game/scenes/activities/bath/Scene06Mandi.h"
-#include "game/scenes/activities/bath/Spots.h"
 #include "game/scenes/common/Leaving.h"
 #include "game/scenes/common/Screen.h"
 #include "game/scenes/shell/menu/SceneMenu.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace game {
@@ -58,10 +56,6 @@ bool SideTaskFrame::grab(Vec2 point) {
     }
     carrying_.take(*tool_, toolHome);
     return true;
-}
-
-int SideTaskFrame::doneCount() const {
-    return static_cast<int>(std::ranges::count(items_, kSpotDone, &Sprite::tag));
 }
 
 void SideTaskFrame::sendBack(std::function<void()> onArrival) {

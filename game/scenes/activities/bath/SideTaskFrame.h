@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/scenes/activities/bath/Spots.h"
 #include "game/scenes/common/Carrying.h"
 #include "game/scenes/common/Exits.h"
 #include "game/scenes/common/TopBar.h"
@@ -12,12 +13,12 @@ namespace game {
 /// All that tooth brushing, ear cleaning and nail cutting have in common: Home and the coin counter, the opening, a
 /// tool that flies back, the stamp at the finish, and the ways out. It alone writes whether touches are refused and
 /// whether the finger holds the tool: a task tells it what the finger and the tool did. Whether an item is done is
-/// kept once, in the item's own tag, which the task writes and from which the frame tells when all are done.
+/// kept once, in the task's own spots, from which the frame tells when all are done.
 class SideTaskFrame {
 public:
     struct Values {
-        /// The items to clean or cut, which live as long as the screen. A tag of `kSpotDone` marks one finished.
-        std::span<Sprite* const> items;
+        /// The items to clean or cut, which live as long as the screen.
+        std::span<const Spot> items;
         /// Of Home and the coin counter.
         float popInDelay = 0.2F;
         /// The counter follows the middle of a wide screen instead of its right edge.
@@ -45,10 +46,8 @@ public:
     void carryTool(Vec2 point) { carrying_.follow(point); }
     /// The finger lifts. Answers whether it held the tool.
     bool letGo() { return carrying_.letGo(); }
-    /// The items finished so far, as their tags tell.
-    int doneCount() const;
     /// Every item is finished.
-    bool allDone() const { return doneCount() == static_cast<int>(items_.size()); }
+    bool allDone() const { return game::allDone(items_); }
 
     /// Answers a release that did nothing: the tool flies back.
     void sendBack(std::function<void()> onArrival = [] {});
@@ -78,7 +77,7 @@ private:
     Layer& layer_;
     /// Touches are refused. Written here and by `exits` as the screen closes, never by a task.
     bool frozen = false;
-    std::span<Sprite* const> items_;
+    std::span<const Spot> items_;
     Sprite* tool_ = nullptr;
     /// Where the tool goes back to.
     Vec2 toolHome;

@@ -6,28 +6,27 @@
 
 namespace game {
 
-Sprite* addSpot(Node& parent, const std::string& picture, Vec2 position, int opacity) {
+Spot addSpot(Node& parent, const std::string& picture, Vec2 position, int opacity) {
     Sprite* spot = addPicture(parent, picture, position);
     spot->setOpacity(opacity);
-    spot->setTag(kSpotOpen);
-    return spot;
+    return {spot};
 }
 
-int firstOpenSpot(std::span<Sprite* const> spots, const Rect& area) {
+int firstOpenSpot(std::span<const Spot> spots, const Rect& area) {
     const auto found = std::ranges::find_if(
-        spots, [&](const Sprite* spot) { return spot->tag() != kSpotDone && spot->boundingBox().intersects(area); });
+        spots, [&](const Spot& spot) { return !spot.done && spot.picture->boundingBox().intersects(area); });
     return found == spots.end() ? -1 : static_cast<int>(found - spots.begin());
 }
 
-bool allDone(std::span<Sprite* const> spots) {
-    return std::ranges::none_of(spots, [](const Sprite* spot) { return spot->tag() != kSpotDone; });
+bool allDone(std::span<const Spot> spots) {
+    return std::ranges::all_of(spots, &Spot::done);
 }
 
-bool strokeSpot(Sprite& spot, int change) {
-    spot.setOpacity(spot.opacity() + change);
-    const bool done = spot.opacity() == 0 || spot.opacity() == kSpotFull;
+bool strokeSpot(Spot& spot, int change) {
+    spot.picture->setOpacity(spot.picture->opacity() + change);
+    const bool done = spot.picture->opacity() == 0 || spot.picture->opacity() == kSpotFull;
     if (done)
-        spot.setTag(kSpotDone);
+        spot.done = true;
     return done;
 }
 
