@@ -122,9 +122,10 @@ what_sudo_does() {
 }
 
 # A run that was stopped while dpkg set packages up leaves them half done, and apt installs nothing more until they are
-# finished: dpkg has left notes of what it was doing, or its audit names packages.
+# finished: dpkg has left notes of what it was doing, or its audit names packages. dpkg keeps its notes in its own
+# folder, which DPKG_ADMINDIR moves for this as it does for dpkg.
 half_done() {
-    [[ -n $(ls -A /var/lib/dpkg/updates 2>/dev/null) || -n $(dpkg --audit 2>/dev/null) ]]
+    [[ -n $(ls -A "${DPKG_ADMINDIR:-/var/lib/dpkg}/updates" 2>/dev/null) || -n $(dpkg --audit 2>/dev/null) ]]
 }
 
 # Finishes what dpkg can on its own, then lets apt fetch what those packages still lack. apt may not remove anything
@@ -317,8 +318,9 @@ watched() {
     from=$(log_size)
     rm -f "$scratch/shown"
     (
-        # A Ctrl-C ends the watcher before it can draw again.
-        trap exit INT
+        # A Ctrl-C keeps the watcher from drawing again: it waits to be stopped, instead of ending by itself. The shell
+        # has the same Ctrl-C, and may miss the end of a watcher that ends meanwhile, and then wait for the step too.
+        trap 'exec sleep 60' INT
         local polls=0 quarter=-1 percent words
         while kill -0 $$ 2>/dev/null && [[ ! -e $scratch/done ]]; do
             if ((++polls > 4)) && read -r percent words < <($progress); then
@@ -340,11 +342,13 @@ watched() {
 }
 
 # Waits for the watcher to see that its command has ended, so that it draws nothing after the step's own last line.
-# With now, as after an interrupt, it is stopped where it is.
+# With now, as after an interrupt, it is stopped where it is, by the one signal that nothing can hold up: a watcher
+# that turns into a sleep at the Ctrl-C may lose a signal that its shell would have caught, and then keep the line from
+# ending. The shell would say that it was killed, which tells nobody anything.
 stop_watcher() {
     [[ -n $watcher ]] || return 0
-    if [[ ${1-} == now ]]; then kill "$watcher" 2>/dev/null || true; else : >"$scratch/done"; fi
-    wait "$watcher" || true
+    if [[ ${1-} == now ]]; then kill -s KILL "$watcher" 2>/dev/null || true; else : >"$scratch/done"; fi
+    wait "$watcher" 2>/dev/null || true
     rm -f "$scratch/done"
     watcher=
 }

@@ -60,6 +60,10 @@ STAND_INS = {
     "ctest": 'cat "$CTEST_SAYS"; exit "${CTEST_STATUS:-0}"',
 }
 
+# wait_for FILE: waits until the file is there. Only a fault keeps it away, and after 15 s the wait gives up, so that
+# the test, which waits longer, sees what the fault did.
+WAIT_FOR = "wait_for() { for ((i = 0; i < 150; i++)); do [[ ! -e $1 ]] || return 0; sleep 0.1; done; }"
+
 # What the first run keeps on disk with apt's plan above, while the build is not made: the 9 MB that the packages take,
 # the 5,120 kB that apt keeps in its cache, and the 90 MB of the build.
 WHOLE = "104 MB on disk with apt's cache and the build"
@@ -98,8 +102,10 @@ class Setup(unittest.TestCase):
         for name, body in STAND_INS.items():
             (stand_ins / name).write_text(f'#!/bin/bash\necho "{name} $*" >>"$CALLS"\n{body}\n')
             (stand_ins / name).chmod(0o755)
+        # dpkg's own folder stands in too, for the notes of what it was doing.
+        (self.folder / "dpkg" / "updates").mkdir(parents=True)
         self.environment = dict(os.environ, PATH=f"{stand_ins}:{os.environ['PATH']}", CALLS=self.folder / "calls.txt",
-                                CTEST_SAYS=self.folder / "ctest.txt")
+                                CTEST_SAYS=self.folder / "ctest.txt", DPKG_ADMINDIR=self.folder / "dpkg")
 
     def run_setup(self, script, terminal=False, **environment):
         """Runs the script after setup.sh as ./play does, and answers its status and stderr. It runs away from any
@@ -126,17 +132,24 @@ class Setup(unittest.TestCase):
         install = "install -y --no-install-recommends -o APT::Status-Fd=3 -o Dpkg::Use-Pty=0 soap towel"
         installing = f"Installing 5 Debian packages: about 5,120 kB to download, {WHOLE}."
         finished = "Packages: finished what an earlier run left half set up, in N s."
-        for half_done, installs, lines in [("", [look_up, install], [installing]),
-                                           ("some", [finish, look_up, install], [finished, installing]),
-                                           ("all", [finish], [finished])]:
-            with self.subTest(half_done=half_done):
+        # What dpkg's audit names, and whether dpkg left notes of what it was doing.
+        notes = self.folder / "dpkg" / "updates" / "0004"
+        for half_done, noted, installs, lines in [("", False, [look_up, install], [installing]),
+                                                  ("", True, [finish, look_up, install], [finished, installing]),
+                                                  ("some", False, [finish, look_up, install], [finished, installing]),
+                                                  ("all", False, [finish], [finished])]:
+            with self.subTest(half_done=half_done, noted=noted):
                 (self.folder / "calls.txt").unlink(missing_ok=True)
+                if noted:
+                    notes.write_text("Package: soap\nStatus: install ok half-configured\n")
+                else:
+                    notes.unlink(missing_ok=True)
                 status, said = self.run_setup("install_packages play", HALF_DONE=half_done)
                 self.assertEqual(status, 0, said)
                 self.assertEqual([call.removeprefix("-o DPkg::Lock::Timeout=300 ") for call in self.calls("apt-get")],
                                  ["update", *installs])
                 self.assertEqual(re.sub(r"\d+ s\.", "N s.", said).splitlines(), lines)
-                self.assertEqual("--configure -a" in self.calls("dpkg"), bool(half_done))
+                self.assertEqual("--configure -a" in self.calls("dpkg"), bool(half_done) or noted)
 
     def test_without_root_it_says_in_short_lines_what_is_missing_and_what_the_command_for_root_does(self):
         status, said = self.run_setup("install_packages play", SUDO="refuses")
@@ -240,24 +253,30 @@ class Setup(unittest.TestCase):
         self.assertNotIn("passed", said)
 
     def test_a_ctrl_c_ends_the_line_of_the_step_and_the_command_as_an_interrupt_whatever_the_step_does_with_it(self):
-        # What the step's command does with a Ctrl-C. It notes its process, and that it finished what it did.
+        # What the step's command does with a Ctrl-C. It notes its process once it is ready for one, and that it
+        # finished what it did.
         for case, step, progress in [
-            ("ends by it", "exec sleep 60", "no_progress"),
-            # The Ctrl-C comes while its progress is being read, which takes a while and goes on all the same.
-            ("ends by it, while its progress is read", "exec sleep 60", "slow_progress"),
-            # As apt and dpkg do, it finishes what it was doing, and ends with a status of its own.
-            ("finishes first", "trap 'kill $!; sleep 1.5; echo finished >step.said; exit 100' INT; sleep 60 & wait",
-             "no_progress"),
+            ("ends by it", "echo $$ >step.pid; exec sleep 60", "no_progress"),
+            # The Ctrl-C comes while its progress is being read, which goes on all the same until the line has ended.
+            ("ends by it, while its progress is read", "echo $$ >step.pid; exec sleep 60", "slow_progress"),
+            # As apt and dpkg do, it finishes what it was doing, and ends with a status of its own. What it does takes
+            # until the line has ended.
+            ("finishes first", "trap 'kill $!; wait_for line.ended; echo finished >step.said; exit 100' INT; "
+                               "sleep 60 & echo $$ >step.pid; wait", "no_progress"),
             # Only it has the Ctrl-C, which ends it.
-            ("has it alone", "exec sleep 60", "no_progress"),
+            ("has it alone", "echo $$ >step.pid; exec sleep 60", "no_progress"),
         ]:
             with self.subTest(case):
-                (self.folder / "step.said").unlink(missing_ok=True)
-                (self.folder / "step.sh").write_text(f"echo $$ >step.pid\n{step}\n")
+                for made in ("step.said", "step.pid", "line.ended", "read.once"):
+                    (self.folder / made).unlink(missing_ok=True)
+                (self.folder / "step.sh").write_text(f"{WAIT_FOR}\n{step}\n")
+                # The first reading of the progress draws the line, and the next is under way at the Ctrl-C. What the
+                # next one says is for a watcher that draws on, and nobody may be reading it.
                 shown, finished_by_then = self.interrupt(
-                    f"slow_progress() {{ trap '' INT; sleep 2; no_progress; }}; "
+                    f"{WAIT_FOR}; slow_progress() {{ trap '' INT; if [[ -e read.once ]]; then : >reading; "
+                    f"wait_for line.ended; rm reading; else : >read.once; fi; no_progress 2>/dev/null; }}; "
                     f"watched_step Waiting {progress} bash step.sh",
-                    alone=case == "has it alone", after=1 if progress == "slow_progress" else 0)
+                    alone=case == "has it alone", reading=progress == "slow_progress")
                 # The line ends at once, after the terminal's own ^C, and nothing is drawn after that. The command has
                 # ended by the time the prompt is back.
                 self.assertRegex(shown, rb"Waiting: under way \(\d+ s\)(\^C)?\r\nended with 130\r\n$")
@@ -265,11 +284,13 @@ class Setup(unittest.TestCase):
                 self.assertFalse(finished_by_then)
                 self.assertEqual((self.folder / "step.said").exists(), case == "finishes first")
 
-    def interrupt(self, script, alone, after):
-        """Runs the script after setup.sh on a terminal until the step's line shows, and AFTER seconds later gives a
-        Ctrl-C: on the terminal, as a person does, or to the step's command alone. The terminal's own shell outlives
-        the script, as in a window, and says how it ended. Answers what the terminal showed, and whether the step's
-        command had finished what it did by the time the line ended."""
+    def interrupt(self, script, alone, reading):
+        """Runs the script after setup.sh on a terminal until the step's line shows and its command has noted its
+        process, and then gives a Ctrl-C: on the terminal, as a person does, or to the step's command alone. With
+        READING, it waits first for the file reading, which the progress makes while it is read, and at the end for it
+        to go. Once the line has ended, it makes the file line.ended. The terminal's own shell outlives the script, as
+        in a window, and says how it ended. Answers what the terminal showed, and whether the step's command had
+        finished what it did by the time the line ended."""
         child, terminal = pty.fork()
         if child == 0:
             os.chdir(self.folder)
@@ -277,23 +298,30 @@ class Setup(unittest.TestCase):
                                 f"source {SETUP}; start_log play; {script}"], self.environment)
         shown = b""
 
-        def read_until(pattern, start=0):
+        # Reads what the terminal shows until the condition holds. After a minute it gives up, which only a fault
+        # makes it do.
+        def read_until(condition):
             nonlocal shown
-            end = time.monotonic() + 20
-            while time.monotonic() < end and not re.search(pattern, shown[start:]):
-                if select.select([terminal], [], [], 0.1)[0]:
+            end = time.monotonic() + 60
+            while time.monotonic() < end and not condition():
+                if select.select([terminal], [], [], 0.05)[0]:
                     shown += os.read(terminal, 4096)
 
-        read_until(rb"Waiting: under way \(")
-        time.sleep(after)
+        def shows(pattern, start=0):
+            return re.search(pattern, shown[start:])
+
+        step_pid, being_read = self.folder / "step.pid", self.folder / "reading"
+        read_until(lambda: shows(rb"Waiting: under way \(") and step_pid.exists() and
+                   step_pid.read_text().endswith("\n") and (being_read.exists() or not reading))
         given = len(shown)
         if alone:
-            os.kill(int((self.folder / "step.pid").read_text()), signal.SIGINT)
+            os.kill(int(step_pid.read_text()), signal.SIGINT)
         else:
             os.write(terminal, b"\x03")
-        read_until(rb"\r\n", given)
+        read_until(lambda: shows(rb"\r\n", given))
         finished = (self.folder / "step.said").exists()
-        read_until(rb"ended with \d+\r\n", given)
+        (self.folder / "line.ended").touch()
+        read_until(lambda: shows(rb"ended with \d+\r\n", given) and not being_read.exists())
         os.write(terminal, b"\n")
         os.waitpid(child, 0)
         os.close(terminal)
