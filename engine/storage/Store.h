@@ -56,9 +56,8 @@ public:
     /// Starts writing the file if anything has changed, without waiting for the disk. What is written is read back from
     /// the disk before it replaces the file, and replaces nothing unless it holds every value of the store. A save that
     /// fails is said once, with its cause, while saves keep failing, and the next change, or `finish`, writes
-    /// everything again. A save that would be larger
-    /// than the store reads is first copied aside, and then leaves out keys that the game has never asked for until it
-    /// fits.
+    /// everything again. A save that would be larger than the store reads is first copied aside, and then leaves out
+    /// keys that the game has never asked for until it fits.
     void flush();
     /// Until all that was flushed is written. A store that goes waits too.
     void waitForDisk() { writer_.wait(); }
